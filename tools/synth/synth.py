@@ -6,7 +6,8 @@ Renders the text descriptions in assets/sounds/src and assets/music/src into
 random choice comes from a generator seeded from the description, so the same
 text always gives the same samples.
 
-A description is a list of lines; `#` starts a comment.
+A description is a list of lines; `#` at the start of a line or after a space
+starts a comment (so `f#4` is still a note).
 
     kind music|sound         music loops (tails wrap to the start), stereo
     tempo 120                beats per minute
@@ -18,7 +19,8 @@ A description is a list of lines; `#` starts a comment.
     instrument NAME key=value ...
     pattern NAME INSTRUMENT STEP [swing=0.2] [vel=0.8] [oct=0]
     | tokens ...             (continuation lines of the pattern above)
-    section NAME [bars=N] : PATTERN PATTERN ...
+    chain NAME : PATTERN*3 PATTERN ...   one pattern made of others, one after another
+    section NAME [bars=N] : PATTERN PATTERN ...   (shorter patterns repeat)
     song SECTION SECTION ...
     voice INSTRUMENT at=SECONDS dur=SECONDS note=c5|freq=440 [vel=1] [key=value ...]
 
@@ -33,6 +35,7 @@ import array
 import math
 import os
 import random
+import re
 import struct
 import sys
 import wave
@@ -69,6 +72,9 @@ DEFAULTS = {
     "pwm": "", "ring": 0.0, "len": 0.0, "velcurve": 1.0, "glide": 0.0,
 }
 NUMERIC = {k for k, v in DEFAULTS.items() if isinstance(v, (int, float))}
+
+
+COMMENT = re.compile(r"(^|\s)#.*")  # '#' after a space; 'f#4' stays a note
 
 
 class DescriptionError(Exception):
@@ -537,7 +543,7 @@ class Song:
     def parse(self, text):
         current = None
         for lineno, raw in enumerate(text.splitlines(), 1):
-            line = raw.split("#", 1)[0].strip()
+            line = COMMENT.sub("", raw).strip()
             if not line:
                 continue
             try:
@@ -568,6 +574,20 @@ class Song:
                                "vel": float(opts.get("vel", 0.8)),
                                "shift": int(opts.get("shift", 0))}
                     self.patterns[name] = current
+                elif cmd == "chain":
+                    head, _, body = line.partition(":")
+                    name = head.split()[1]
+                    parts = []
+                    for item in body.split():
+                        pn, _, times = item.partition("*")
+                        if pn not in self.patterns:
+                            raise DescriptionError("unknown pattern " + pn)
+                        parts += [self.patterns[pn]] * int(times or 1)
+                    if len({(p["inst"], p["step"]) for p in parts}) != 1:
+                        raise DescriptionError("a chain joins patterns of one instrument and step")
+                    chained = dict(parts[0])
+                    chained["tokens"] = [t for p in parts for t in p["tokens"]]
+                    self.patterns[name] = chained
                 elif cmd == "section":
                     head, _, body = line.partition(":")
                     hw = head.split()
@@ -799,8 +819,13 @@ def render(song):
             if s0 + i < total:
                 stem[s0 + i] = x[i]
         stems.append((inst, stem))
+    report = os.environ.get("SYNTH_STEMS")
     for inst, stem in stems:
         p = inst.p
+        if report:
+            r = math.sqrt(sum(v * v for v in stem) / total) or 1e-9
+            print("  stem %-10s rms %6.1f dB  peak %.2f" % (inst.name, 20 * math.log10(r),
+                                                           max(abs(v) for v in stem)))
         if p["duck"]:
             amt, rel = (float(v) for v in p["duck"].split(":"))
             hits = kick_times.get(p["duckby"], [])
