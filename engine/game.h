@@ -1,0 +1,126 @@
+#pragma once
+// The game: the frame loop, room changes, persistent instances and the services objects
+// reach through it (input, audio, drawing, the platform, random numbers).
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/backend.h"
+#include "engine/draw.h"
+#include "engine/room.h"
+#include "engine/sprite.h"
+#include "engine/tmx.h"
+#include "engine/util.h"
+
+namespace engine {
+
+// The view a room begins with at every entry and restart.
+struct ViewConfig {
+  bool visible = true;
+  double x = 0, y = 0, w = 896, h = 504;
+  const Kind* follow = nullptr;
+  double hborder = 0, vborder = 0;
+  double hspeed = kUnlimited, vspeed = kUnlimited;
+};
+
+// The primary touch, with its position in room coordinates through the current view.
+struct Touch {
+  bool held = false, pressed = false, released = false;
+  double x = 0, y = 0;       // room units
+  double displayY = 0;       // raw vertical position in display pixels
+};
+
+class Game {
+ public:
+  Game(Backend backend, SpriteBank& sprites, RoomLibrary& rooms);
+  ~Game();
+  Game(const Game&) = delete;
+
+  // The game that is running a frame or loading a room (there is one at a time).
+  static Game& current();
+  static Game* currentOrNull();
+
+  // Enters the first room: creation, game start, room start. Then call frame().
+  void start(const std::string& firstRoom);
+  // One logic frame: timers, touches, step, motion, contacts, end step, animation,
+  // camera, draw, then a room change asked for during the frame.
+  void frame();
+
+  Room& room() { return *room_; }
+  bool hasRoom() const { return room_ != nullptr; }
+  uint64_t frameNumber() const { return frameNumber_; }
+  bool gameStarted() const { return started_; }
+
+  // Room changes take effect at the end of the frame.
+  void gotoRoom(const std::string& name);
+  void restartRoom();
+  void nextRoom();
+  std::optional<std::string> roomAfter(const std::string& name) const;
+  const std::vector<std::string>& roomOrder() const { return rooms_.order(); }
+  bool roomExists(const std::string& name) const { return rooms_.has(name); }
+  const std::string* pendingRoom() const { return pending_ ? &*pending_ : nullptr; }
+
+  std::map<std::string, ViewConfig>& viewConfigs() { return views_; }
+  ViewConfig defaultView;
+
+  // Services.
+  const Touch& touch() const { return touch_; }
+  bool backPressed() const { return back_; }
+  bool suspended() const { return suspended_; }
+  bool quitRequested() const { return quit_; }
+  Audio& audio() { return *backend_.audio; }
+  Platform& platform() { return *backend_.platform; }
+  Graphics& graphics() { return *backend_.graphics; }
+  Draw& draw() { return draw_; }
+  const Frame& lastFrame() const { return frameOut_; }
+  SpriteBank& sprites() { return sprites_; }
+  const Sprite* sprite(const std::string& name) const { return &sprites_.get(name); }
+  Random& random() { return random_; }          // gameplay: replays depend on it
+  Random& decoRandom() { return decoRandom_; }  // decoration only
+  void seed(uint64_t s) { random_.reseed(s); }
+
+  // Called by the engine when an instance was created in the current room.
+  uint64_t nextInstanceId() { return ++lastId_; }
+  // The game's own state (its global values), owned here so that each game in a test
+  // has its own.
+  std::shared_ptr<void> gameState;
+  // Where the per-user files live (progress, settings).
+  std::string dataDir = ".";
+  // Whether drawing is recorded (a tool stepping thousands of frames may skip it).
+  bool drawEnabled = true;
+
+ private:
+  void enterRoom(const std::string& name, bool first);
+  void endRoom();
+  void runAlarms();
+  void runTouches(const InputFrame& in);
+  void runSteps(bool end);
+  void runMotion();
+  void runOutside();
+  void runContacts();
+  void runAnimation();
+  void updateView();
+  void runDraw();
+
+  Backend backend_;
+  SpriteBank& sprites_;
+  RoomLibrary& rooms_;
+  std::unique_ptr<Room> room_;
+  std::map<std::string, ViewConfig> views_;
+  std::optional<std::string> pending_;
+  bool started_ = false;
+  uint64_t frameNumber_ = 0;
+  uint64_t lastId_ = 0;
+  Touch touch_;
+  bool back_ = false, suspended_ = false, quit_ = false;
+  Draw draw_;
+  Frame frameOut_;
+  Random random_{1};
+  Random decoRandom_{0xDEC0};
+  Game* previous_ = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,329 @@
+#include "engine/tmx.h"
+
+#include <pugixml.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "engine/kind.h"
+#include "engine/util.h"
+
+namespace engine {
+
+namespace {
+
+constexpr uint32_t kFlipH = 0x80000000u, kFlipV = 0x40000000u, kFlipD = 0x20000000u;
+constexpr uint32_t kGidMask = ~(kFlipH | kFlipV | kFlipD);
+
+struct TileInfo {
+  const Kind* kind = nullptr;
+  const Sprite* sprite = nullptr;
+  std::map<std::string, std::string> props;
+};
+
+struct Tileset {
+  uint32_t firstGid = 1;
+  double tileW = 32, tileH = 32;
+  std::map<uint32_t, TileInfo> tiles;  // by local id
+};
+
+std::map<std::string, std::string> readProps(pugi::xml_node node) {
+  std::map<std::string, std::string> props;
+  for (pugi::xml_node p : node.child("properties").children("property")) {
+    std::string value = p.attribute("value") ? p.attribute("value").as_string() : p.text().get();
+    props[p.attribute("name").as_string()] = value;
+  }
+  return props;
+}
+
+std::string kindName(pugi::xml_node node) {
+  if (node.attribute("class")) return node.attribute("class").as_string();
+  return node.attribute("type").as_string();
+}
+
+bool number(const char* text, double& out) {
+  if (!text || !*text) return false;
+  char* end = nullptr;
+  out = std::strtod(text, &end);
+  return end != text && *end == '\0' && std::isfinite(out);
+}
+
+}  // namespace
+
+RoomData parseTmx(const std::string& xml, const std::string& name, const std::string& file,
+                  const SpriteBank& sprites) {
+  auto fail = [&](const std::string& what) -> LoadError {
+    return LoadError(file + ": " + what);
+  };
+  pugi::xml_document doc;
+  const pugi::xml_parse_result parsed = doc.load_buffer(xml.data(), xml.size());
+  if (!parsed) throw fail(std::string("not a valid map: ") + parsed.description());
+  pugi::xml_node map = doc.child("map");
+  if (!map) throw fail("no <map> element");
+
+  RoomData room;
+  room.name = name;
+  room.file = file;
+  room.props = readProps(map);
+
+  const double tileW = map.attribute("tilewidth").as_double(32);
+  const double tileH = map.attribute("tileheight").as_double(32);
+  const int mapW = map.attribute("width").as_int(0);
+  const int mapH = map.attribute("height").as_int(0);
+  if (tileW <= 0 || tileH <= 0 || mapW < 0 || mapH < 0 || mapW > 100000 || mapH > 100000)
+    throw fail("bad map size");
+  room.width = mapW * tileW;
+  room.height = mapH * tileH;
+  double v;
+  if (room.props.count("width") && number(room.props["width"].c_str(), v)) room.width = v;
+  if (room.props.count("height") && number(room.props["height"].c_str(), v)) room.height = v;
+  if (room.width <= 0 || room.height <= 0) throw fail("the room has no size");
+
+  auto findKind = [&](const std::string& kname, const std::string& where) -> const Kind* {
+    const Kind* k = Kind::byName(kname);
+    if (!k || !k->placeable())
+      throw fail(where + ": unknown object '" + kname + "'");
+    return k;
+  };
+  auto findSprite = [&](const std::string& sname, const std::string& where) -> const Sprite* {
+    const Sprite* s = sprites.find(sname);
+    if (!s) throw fail(where + ": unknown sprite '" + sname + "'");
+    return s;
+  };
+
+  // Tilesets, embedded or in .tsx files beside the map.
+  std::vector<Tileset> tilesets;
+  for (pugi::xml_node ts : map.children("tileset")) {
+    Tileset set;
+    set.firstGid = ts.attribute("firstgid").as_uint(1);
+    pugi::xml_document external;
+    pugi::xml_node def = ts;
+    if (ts.attribute("source")) {
+      const auto path = std::filesystem::path(file).parent_path() / ts.attribute("source").as_string();
+      if (!external.load_file(path.string().c_str()))
+        throw fail("cannot read tileset " + path.string());
+      def = external.child("tileset");
+      if (!def) throw fail("tileset " + path.string() + " has no <tileset>");
+    }
+    set.tileW = def.attribute("tilewidth").as_double(tileW);
+    set.tileH = def.attribute("tileheight").as_double(tileH);
+    for (pugi::xml_node tile : def.children("tile")) {
+      TileInfo info;
+      info.props = readProps(tile);
+      const std::string where = "tile " + std::string(tile.attribute("id").as_string());
+      std::string kname = kindName(tile);
+      if (kname.empty() && info.props.count("object")) kname = info.props["object"];
+      if (!kname.empty()) info.kind = findKind(kname, where);
+      if (info.props.count("sprite")) info.sprite = findSprite(info.props["sprite"], where);
+      info.props.erase("object");
+      info.props.erase("sprite");
+      set.tiles[tile.attribute("id").as_uint()] = std::move(info);
+    }
+    tilesets.push_back(std::move(set));
+  }
+  std::sort(tilesets.begin(), tilesets.end(),
+            [](const Tileset& a, const Tileset& b) { return a.firstGid < b.firstGid; });
+  auto tileFor = [&](uint32_t gid) -> std::pair<const Tileset*, const TileInfo*> {
+    const Tileset* set = nullptr;
+    for (const Tileset& t : tilesets)
+      if (t.firstGid <= gid) set = &t;
+    if (!set) return {nullptr, nullptr};
+    auto it = set->tiles.find(gid - set->firstGid);
+    return {set, it == set->tiles.end() ? nullptr : &it->second};
+  };
+
+  // Places an instance so that its image's box covers (left, top, w, h).
+  auto placeRect = [&](PlacedInstance& p, double left, double top, double w, double h) {
+    const Sprite* s = p.sprite;
+    if (!s && !p.kind->defaultSprite().empty()) s = sprites.find(p.kind->defaultSprite());
+    if (s && w > 0 && h > 0) {
+      p.xscale = w / s->width;
+      p.yscale = h / s->height;
+      p.x = left + s->xorigin * p.xscale;
+      p.y = top + s->yorigin * p.yscale;
+    } else {
+      p.x = left;
+      p.y = top;
+    }
+  };
+
+  int layerIndex = 0;
+  for (pugi::xml_node layer : map.children()) {
+    const std::string tag = layer.name();
+    ++layerIndex;
+    if (layer.attribute("visible") && !layer.attribute("visible").as_bool(true) && tag == "imagelayer")
+      ;  // hidden image layers still load, as hidden backgrounds
+    if (tag == "layer") {
+      pugi::xml_node data = layer.child("data");
+      const std::string enc = data.attribute("encoding").as_string();
+      if (enc != "csv") throw fail("layer '" + std::string(layer.attribute("name").as_string()) +
+                                   "': tile layers must be CSV encoded");
+      const int lw = layer.attribute("width").as_int(mapW);
+      std::stringstream csv(data.text().get());
+      std::string cell;
+      long index = 0;
+      while (std::getline(csv, cell, ',')) {
+        cell.erase(std::remove_if(cell.begin(), cell.end(), [](char c) { return std::isspace(static_cast<unsigned char>(c)); }), cell.end());
+        if (cell.empty()) continue;
+        char* end = nullptr;
+        const unsigned long raw = std::strtoul(cell.c_str(), &end, 10);
+        if (*end != '\0') throw fail("layer '" + std::string(layer.attribute("name").as_string()) + "': bad tile '" + cell + "'");
+        const long here = index++;
+        const uint32_t gid = static_cast<uint32_t>(raw) & kGidMask;
+        if (gid == 0) continue;
+        auto [set, info] = tileFor(gid);
+        if (!info || !info->kind) continue;  // pure decoration
+        PlacedInstance p;
+        p.kind = info->kind;
+        p.sprite = info->sprite;
+        p.props = info->props;
+        const double col = static_cast<double>(here % std::max(lw, 1));
+        const double row = static_cast<double>(here / std::max(lw, 1));
+        placeRect(p, col * tileW, row * tileH, tileW, tileH);
+        room.instances.push_back(std::move(p));
+      }
+    } else if (tag == "objectgroup") {
+      for (pugi::xml_node obj : layer.children("object")) {
+        const std::string where = "object " + std::string(obj.attribute("id").as_string()) +
+                                  (obj.attribute("name") ? std::string(" '") + obj.attribute("name").as_string() + "'" : "");
+        const double ox = obj.attribute("x").as_double(0), oy = obj.attribute("y").as_double(0);
+        if (!std::isfinite(ox) || !std::isfinite(oy)) throw fail(where + ": bad position");
+        pugi::xml_node poly = obj.child("polyline");
+        bool closed = false;
+        if (!poly) {
+          poly = obj.child("polygon");
+          closed = static_cast<bool>(poly);
+        }
+        std::string kname = kindName(obj);
+        if (poly && kname.empty()) {
+          std::vector<Point> pts;
+          std::stringstream ss(poly.attribute("points").as_string());
+          std::string pair;
+          while (ss >> pair) {
+            double px, py;
+            if (std::sscanf(pair.c_str(), "%lf,%lf", &px, &py) != 2) throw fail(where + ": bad path point");
+            pts.push_back({ox + px, oy + py});
+          }
+          const std::string pname = obj.attribute("name").as_string();
+          if (pname.empty()) throw fail(where + ": a path needs a name");
+          room.paths[pname] = Path(pname, std::move(pts), closed);
+          continue;
+        }
+        PlacedInstance p;
+        p.props = readProps(obj);
+        if (obj.attribute("name")) p.props["name"] = obj.attribute("name").as_string();
+        double w = obj.attribute("width").as_double(0), h = obj.attribute("height").as_double(0);
+        const uint32_t rawGid = obj.attribute("gid").as_uint(0);
+        double top = oy;
+        if (rawGid) {
+          auto [set, info] = tileFor(rawGid & kGidMask);
+          if (info) {
+            if (kname.empty() && info->kind) kname = info->kind->name();
+            p.sprite = info->sprite;
+            for (const auto& [k, val] : info->props) p.props.emplace(k, val);
+          }
+          if (set) {
+            if (w <= 0) w = set->tileW;
+            if (h <= 0) h = set->tileH;
+          }
+          top = oy - h;  // tile objects are anchored at their bottom-left
+        }
+        if (kname.empty()) throw fail(where + ": has no object type");
+        p.kind = findKind(kname, where);
+        if (p.props.count("sprite")) p.sprite = findSprite(p.props["sprite"], where);
+        if (w > 0 && h > 0)
+          placeRect(p, ox, top, w, h);
+        else {
+          p.x = ox;
+          p.y = oy;
+        }
+        if (rawGid & kFlipH) p.xscale = -p.xscale;
+        if (rawGid & kFlipV) p.yscale = -p.yscale;
+        // Tiled turns clockwise; the game measures angles counter-clockwise.
+        p.angle = -obj.attribute("rotation").as_double(0);
+        if (p.props.count("xscale") && number(p.props["xscale"].c_str(), v)) p.xscale = v;
+        if (p.props.count("yscale") && number(p.props["yscale"].c_str(), v)) p.yscale = v;
+        room.instances.push_back(std::move(p));
+      }
+    } else if (tag == "imagelayer") {
+      PlacedBackground bg;
+      const std::string where = "image layer '" + std::string(layer.attribute("name").as_string()) + "'";
+      std::string source = layer.child("image").attribute("source").as_string();
+      auto props = readProps(layer);
+      std::string sname = props.count("image") ? props["image"] : std::filesystem::path(source).stem().string();
+      if (!sname.empty()) bg.image = findSprite(sname, where);
+      bg.x = layer.attribute("offsetx").as_double(0);
+      bg.y = layer.attribute("offsety").as_double(0);
+      bg.visible = layer.attribute("visible").as_int(1) != 0;
+      bg.alpha = layer.attribute("opacity").as_double(1);
+      bg.tileX = layer.attribute("repeatx") ? layer.attribute("repeatx").as_bool() : true;
+      bg.tileY = layer.attribute("repeaty").as_bool(false);
+      if (props.count("tilex")) bg.tileX = props["tilex"] != "false" && props["tilex"] != "0";
+      if (props.count("tiley")) bg.tileY = props["tiley"] == "true" || props["tiley"] == "1";
+      room.backgrounds.push_back(bg);
+    }
+  }
+  return room;
+}
+
+void RoomLibrary::scanDirectory(const std::string& dir) {
+  namespace fs = std::filesystem;
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(dir)) {
+    if (entry.path().extension() == ".tmx") {
+      const std::string n = entry.path().stem().string();
+      files_[n] = entry.path().string();
+      names.insert(n);
+    }
+  }
+  std::vector<std::string> order;
+  std::ifstream in(fs::path(dir) / "order.txt");
+  std::string line;
+  while (std::getline(in, line)) {
+    line.erase(std::remove_if(line.begin(), line.end(), [](char c) { return std::isspace(static_cast<unsigned char>(c)); }), line.end());
+    if (line.empty() || line[0] == '#') continue;
+    if (names.erase(line)) order.push_back(line);
+  }
+  for (const auto& n : names) order.push_back(n);
+  order_ = std::move(order);
+}
+
+void RoomLibrary::addText(const std::string& name, const std::string& xml) {
+  texts_[name] = xml;
+  loaded_.erase(name);
+  if (std::find(order_.begin(), order_.end(), name) == order_.end()) order_.push_back(name);
+}
+
+void RoomLibrary::addFile(const std::string& name, const std::string& path) {
+  files_[name] = path;
+  loaded_.erase(name);
+  if (std::find(order_.begin(), order_.end(), name) == order_.end()) order_.push_back(name);
+}
+
+bool RoomLibrary::has(const std::string& name) const {
+  return texts_.count(name) || files_.count(name);
+}
+
+const RoomData& RoomLibrary::get(const std::string& name) {
+  auto it = loaded_.find(name);
+  if (it != loaded_.end()) return it->second;
+  if (auto t = texts_.find(name); t != texts_.end())
+    return loaded_[name] = parseTmx(t->second, name, name + ".tmx", sprites_);
+  auto f = files_.find(name);
+  if (f == files_.end()) throw LoadError("no room named '" + name + "'");
+  std::ifstream in(f->second, std::ios::binary);
+  if (!in) throw LoadError(f->second + ": cannot read the room");
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return loaded_[name] = parseTmx(ss.str(), name, f->second, sprites_);
+}
+
+void RoomLibrary::loadAll() {
+  for (const auto& n : order_) get(n);
+}
+
+}  // namespace engine

@@ -1,0 +1,104 @@
+// Rooms from Tiled maps.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "engine/tmx.h"
+#include "tests/engine/kinds.h"
+#include "tests/harness.h"
+
+using testing_support::Harness;
+using testing_support::MapBuilder;
+using namespace tst;
+
+TEST(Tmx, TilesObjectsPathsAndBackgroundsBecomeTheRoom) {
+  Harness h;
+  engine::Sprite bg;
+  bg.name = "tstBack";
+  bg.width = 512;
+  bg.height = 504;
+  h.sprites.add(bg);
+  h.addRoom("a", MapBuilder({"#..#", "####"})
+                     .legend('#', "tstSolid")
+                     .background("tstBack")
+                     .object("tstCoinB", 40, 20, {{"speed", "2.5"}})
+                     .rect("tstSolid", 32, 0, 64, 16)
+                     .path("p", {{0, 0}, {30, 40}}));
+  const engine::RoomData& d = h.rooms.get("a");
+  EXPECT_EQ(d.width, 128);
+  EXPECT_EQ(d.height, 64);
+  ASSERT_EQ(d.instances.size(), 8u);  // 6 tiles, then the objects in order
+  EXPECT_EQ(d.instances[1].x, 96);
+  EXPECT_EQ(d.instances[2].y, 32);
+  EXPECT_EQ(d.instances[6].kind, &engine::kindOf<tstCoinB>());
+  EXPECT_EQ(d.instances[6].props.at("speed"), "2.5");
+  // The rectangle scales the 32 × 32 block over 64 × 16.
+  EXPECT_EQ(d.instances[7].xscale, 2);
+  EXPECT_EQ(d.instances[7].yscale, 0.5);
+  ASSERT_EQ(d.paths.count("p"), 1u);
+  EXPECT_DOUBLE_EQ(d.paths.at("p").length(), 50);
+  ASSERT_EQ(d.backgrounds.size(), 1u);
+  EXPECT_EQ(d.backgrounds[0].image->name, "tstBack");
+
+  h.start("a");
+  auto* wide = h.room().instances()[7];
+  EXPECT_TRUE(h.room().atPoint(95, 15, engine::kindOf<tstSolid>()) == wide);
+  EXPECT_EQ(h.room().first<tstCoinB>()->prop("speed", 0), 2.5);
+}
+
+TEST(Tmx, ABrokenMapNamesTheFileAndTheObject) {
+  Harness h;
+  struct Case {
+    std::string xml;
+    std::string mentions;
+  };
+  const Case cases[] = {
+      {"<map", "not a valid map"},
+      {"<other/>", "no <map>"},
+      {MapBuilder(4, 4).object("objNoSuchThing", 1, 1).str(), "unknown object 'objNoSuchThing'"},
+      {MapBuilder(4, 4).rect("tstSolid", 1, 1, 2, 2, {{"sprite", "sprtMissing"}}).str(),
+       "unknown sprite 'sprtMissing'"},
+      {"<map width=\"0\" height=\"0\" tilewidth=\"32\" tileheight=\"32\"/>", "no size"},
+      {"<map width=\"2\" height=\"1\" tilewidth=\"32\" tileheight=\"32\"><layer><data encoding=\"base64\">AA==</data></layer></map>",
+       "CSV"},
+  };
+  for (const Case& c : cases) {
+    try {
+      engine::parseTmx(c.xml, "broken", "rooms/broken.tmx", h.sprites);
+      ADD_FAILURE() << "no error for " << c.mentions;
+    } catch (const engine::LoadError& e) {
+      const std::string what = e.what();
+      EXPECT_NE(what.find("rooms/broken.tmx"), std::string::npos) << what;
+      EXPECT_NE(what.find(c.mentions), std::string::npos) << what;
+    }
+  }
+}
+
+TEST(TmxFuzz, RandomAndTruncatedMapsGiveARoomOrAClearError) {
+  Harness h;
+  const std::string good = MapBuilder({"#..#", "####"})
+                               .legend('#', "tstSolid")
+                               .object("tstCoinB", 40, 20)
+                               .path("p", {{0, 0}, {30, 40}})
+                               .str();
+  std::mt19937 rng(11);
+  int parsed = 0, rejected = 0;
+  for (int round = 0; round < 2000; ++round) {
+    std::string xml = good.substr(0, rng() % (good.size() + 1));
+    if (round % 2) {
+      xml = good;
+      for (int e = 0; e < 4; ++e) xml[rng() % xml.size()] = "<>\"=,0123456789-x "[rng() % 18];
+    }
+    try {
+      engine::RoomData d = engine::parseTmx(xml, "fuzz", "fuzz.tmx", h.sprites);
+      EXPECT_GT(d.width, 0);
+      EXPECT_GT(d.height, 0);
+      ++parsed;
+    } catch (const engine::LoadError& e) {
+      EXPECT_NE(std::string(e.what()).find("fuzz.tmx"), std::string::npos);
+      ++rejected;
+    }
+  }
+  EXPECT_GT(parsed, 0);
+  EXPECT_GT(rejected, 0);
+}
