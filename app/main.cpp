@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "app/options.h"
+#include "engine/assets.h"
 #include "engine/game.h"
 #include "engine/headless/headless.h"
 
@@ -22,14 +23,11 @@ int runHeadless(const tarnel::Options& o) {
   backend.platform.height = o.height;
   if (!o.platform.empty()) backend.platform.os = o.platform;
   backend.graphics.keep = false;
-  const std::string assets = o.assetsDir.empty() ? defaultAssets() : o.assetsDir;
-  engine::SpriteBank sprites;
+  engine::Assets assets;
+  assets.load(o.assetsDir.empty() ? defaultAssets() : o.assetsDir);
+  engine::SpriteBank& sprites = assets.sprites;
+  engine::RoomLibrary& rooms = assets.rooms;
   // Rooms are read lazily, after the extra sprites are known.
-  const auto manifest = std::filesystem::path(assets) / "sprites" / "sprites.ini";
-  if (std::filesystem::exists(manifest)) sprites.loadManifest(manifest.string());
-  engine::RoomLibrary rooms(sprites);
-  const auto roomsDir = std::filesystem::path(assets) / "rooms";
-  if (std::filesystem::exists(roomsDir)) rooms.scanDirectory(roomsDir.string());
   if (!o.roomsDir.empty()) {
     const auto extra = std::filesystem::path(o.roomsDir) / "sprites.ini";
     if (std::filesystem::exists(extra)) sprites.loadManifest(extra.string());

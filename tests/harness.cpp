@@ -1,5 +1,7 @@
 #include "tests/harness.h"
 
+#include "engine/assets.h"
+
 #include <unistd.h>
 
 #include <atomic>
@@ -113,8 +115,10 @@ std::string MapBuilder::str() const {
 }
 
 Harness::Harness() {
-  const auto manifest = std::filesystem::path(TARNEL_ASSETS_DIR) / "sprites" / "sprites.ini";
-  if (std::filesystem::exists(manifest)) sprites.loadManifest(manifest.string());
+  // The game's sprites, so fixture rooms can use the game's own objects.
+  engine::Assets assets;
+  assets.load(TARNEL_ASSETS_DIR);
+  for (const auto& [name, s] : assets.sprites.all()) sprites.add(s);
   engine::Sprite block;
   block.name = "tstBlock";
   block.width = block.height = 32;
