@@ -1,6 +1,8 @@
 #include "engine/assets.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <vector>
 
 namespace engine {
 
@@ -9,9 +11,14 @@ void Assets::load(const std::string& assetsDir) {
   dir = assetsDir;
   const fs::path sprites_dir = fs::path(dir) / "sprites";
   if (fs::exists(sprites_dir / "sprites.ini")) sprites.loadManifest((sprites_dir / "sprites.ini").string());
-  if (fs::exists(sprites_dir / "placeholders.ini")) {
+  std::vector<fs::path> pending;
+  if (fs::is_directory(sprites_dir / "placeholders"))
+    for (const auto& e : fs::directory_iterator(sprites_dir / "placeholders"))
+      if (e.path().extension() == ".ini") pending.push_back(e.path());
+  std::sort(pending.begin(), pending.end());
+  for (const auto& file : pending) {
     SpriteBank extra;
-    extra.loadManifest((sprites_dir / "placeholders.ini").string());
+    extra.loadManifest(file.string());
     for (const auto& [name, s] : extra.all()) {
       if (sprites.find(name)) continue;
       Sprite p = s;

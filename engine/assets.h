@@ -8,9 +8,9 @@
 namespace engine {
 
 struct Assets {
-  // Reads dir/sprites/sprites.ini, then dir/sprites/placeholders.ini (entries for
-  // sprites whose art is still to come; a name already known keeps its first entry),
-  // and lists the rooms of dir/rooms.
+  // Reads dir/sprites/sprites.ini, then every dir/sprites/placeholders/*.ini (entries
+  // for sprites whose art is still to come: drawn as plain boxes; a name already known
+  // keeps its first entry), and lists the rooms of dir/rooms.
   void load(const std::string& dir);
   std::string dir;
   SpriteBank sprites;
