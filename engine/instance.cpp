@@ -167,9 +167,8 @@ void Instance::drawSelf() {
                        imageAlpha);
 }
 
-bool shapesOverlap(const Instance& a, const Box& aBox, const Instance& b, const Box& bBox) {
+bool shapesOverlap(bool ae, const Box& aBox, bool be, const Box& bBox) {
   if (!aBox.overlaps(bBox)) return false;
-  const bool ae = a.maskShape() == MaskShape::Ellipse, be = b.maskShape() == MaskShape::Ellipse;
   if (!ae && !be) return true;
   // Scale space so that the ellipse is a unit circle, then find the box's nearest point.
   const Box& e = ae ? aBox : bBox;

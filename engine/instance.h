@@ -169,6 +169,10 @@ class Instance {
   bool indexDirty = false;
   int gridCells[4] = {0, 0, -1, -1};  // x0, y0, x1, y1 of the cells the box is listed in
   uint64_t queryStamp = 0;
+  // The box and shape as last indexed; current for every listed instance once the room
+  // has synced its index (every query does).
+  Box indexedBox;
+  bool indexedEllipse = false;
   void positionChanged();
 
  private:
@@ -185,6 +189,6 @@ class Instance {
 
 // Shapes overlap: boxes exactly, ellipses against boxes exactly, two ellipses through
 // the box of the second.
-bool shapesOverlap(const Instance& a, const Box& aBox, const Instance& b, const Box& bBox);
+bool shapesOverlap(bool aEllipse, const Box& aBox, bool bEllipse, const Box& bBox);
 
 }  // namespace engine

@@ -223,7 +223,9 @@ void Room::cellRange(const Box& b, int& x0, int& y0, int& x1, int& y1) const {
 
 void Room::indexAdd(Instance* i) const {
   int x0, y0, x1, y1;
-  cellRange(i->bbox(), x0, y0, x1, y1);
+  i->indexedBox = i->bbox();
+  i->indexedEllipse = i->maskShape() == MaskShape::Ellipse;
+  cellRange(i->indexedBox, x0, y0, x1, y1);
   for (int cy = y0; cy <= y1; ++cy)
     for (int cx = x0; cx <= x1; ++cx) cells_[static_cast<size_t>(cy) * cellsX_ + cx].push_back(i);
   i->gridCells[0] = x0;
@@ -258,6 +260,8 @@ void Room::syncIndex() const {
     // has left is harmless, every query tests the real overlap).
     if (i->gridCells[2] >= 0) {
       const Box b = i->bbox();
+      i->indexedBox = b;
+      i->indexedEllipse = i->maskShape() == MaskShape::Ellipse;
       const int* c = i->gridCells;
       const bool leftEdge = c[0] == 0, topEdge = c[1] == 0;
       const bool rightEdge = c[2] == cellsX_ - 1, bottomEdge = c[3] == cellsY_ - 1;
@@ -294,10 +298,11 @@ Instance* Room::collide(const Instance& self, const Box& box, const Kind& kind) 
   candidates.clear();
   queryBox(box, candidates);
   Instance* best = nullptr;
+  const bool selfEllipse = self.maskShape() == MaskShape::Ellipse;
   for (Instance* i : candidates) {
-    if (i == &self || !i->active() || i->destroyed() || !i->kind().is(kind)) continue;
-    if (best && i->id() > best->id()) continue;
-    if (shapesOverlap(self, box, *i, i->bbox())) best = i;
+    if (i == &self || (best && i->id() > best->id()) || !box.overlaps(i->indexedBox)) continue;
+    if (!i->active() || i->destroyed() || !i->kind().is(kind)) continue;
+    if (shapesOverlap(selfEllipse, box, i->indexedEllipse, i->indexedBox)) best = i;
   }
   return best;
 }
@@ -307,9 +312,10 @@ void Room::collideAll(const Instance& self, const Box& box, const Kind& kind,
   out.clear();
   if (box.empty()) return;
   queryBox(box, out);
+  const bool selfEllipse = self.maskShape() == MaskShape::Ellipse;
   std::erase_if(out, [&](Instance* i) {
     return i == &self || !i->active() || i->destroyed() || !i->kind().is(kind) ||
-           !shapesOverlap(self, box, *i, i->bbox());
+           !shapesOverlap(selfEllipse, box, i->indexedEllipse, i->indexedBox);
   });
   std::sort(out.begin(), out.end(), [](Instance* a, Instance* b) { return a->id() < b->id(); });
 }
@@ -322,9 +328,9 @@ Instance* Room::atPoint(double x, double y, const Kind& kind) const {
   for (Instance* i : candidates) {
     if (!i->active() || i->destroyed() || !i->kind().is(kind)) continue;
     if (best && i->id() > best->id()) continue;
-    const Box b = i->bbox();
+    const Box b = i->indexedBox;
     if (!b.contains(x, y)) continue;
-    if (i->maskShape() == MaskShape::Ellipse) {
+    if (i->indexedEllipse) {
       const double rx = (b.right - b.left) / 2, ry = (b.bottom - b.top) / 2;
       const double dx = (x - (b.left + rx)) / rx, dy = (y - (b.top + ry)) / ry;
       if (dx * dx + dy * dy >= 1) continue;
@@ -342,7 +348,7 @@ Instance* Room::circleFirst(double x, double y, double r, const Kind& kind) cons
   for (Instance* i : candidates) {
     if (!i->active() || i->destroyed() || !i->kind().is(kind)) continue;
     if (best && i->id() > best->id()) continue;
-    const Box b = i->bbox();
+    const Box b = i->indexedBox;
     const double nx = std::clamp(x, b.left, b.right), ny = std::clamp(y, b.top, b.bottom);
     if ((nx - x) * (nx - x) + (ny - y) * (ny - y) <= r * r) best = i;
   }
