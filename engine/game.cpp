@@ -33,13 +33,17 @@ Game::~Game() {
   if (gCurrent == this) gCurrent = nullptr;
 }
 
-void Game::gotoRoom(const std::string& name) { pending_ = name; }
+// When several room changes are asked for in one frame, the first one asked for is the
+// one made: it is the change whose transition the player already sees.
+void Game::gotoRoom(const std::string& name) {
+  if (!pending_) pending_ = name;
+}
 void Game::restartRoom() {
-  if (room_) pending_ = room_->name();
+  if (room_) gotoRoom(room_->name());
 }
 void Game::nextRoom() {
   if (!room_) return;
-  if (auto next = roomAfter(room_->name())) pending_ = *next;
+  if (auto next = roomAfter(room_->name())) gotoRoom(*next);
 }
 
 std::optional<std::string> Game::roomAfter(const std::string& name) const {
@@ -173,11 +177,17 @@ void Game::runAlarms() {
 void Game::runTouches(const InputFrame& in) {
   Room& r = *room_;
   if (touch_.pressed) {
-    const std::vector<Instance*> list(r.touchables());
-    for (Instance* i : list) {
+    // Only the topmost instance under the touch takes it (the nearest depth; among equal
+    // depths the one drawn last), so a card or a panel never passes its tap on to a
+    // button beneath it.
+    Instance* top = nullptr;
+    for (Instance* i : r.touchables()) {
       if (!i->active() || i->destroyed()) continue;
-      if (i->touchArea().contains(touch_.x, touch_.y)) i->onTouch();
+      if (!i->touchArea().contains(touch_.x, touch_.y)) continue;
+      if (!top || i->depth < top->depth || (i->depth == top->depth && i->id() > top->id()))
+        top = i;
     }
+    if (top) top->onTouch();
   }
   if (back_) {
     const std::vector<Instance*> list(r.thinkers());

@@ -54,7 +54,8 @@ class Game {
   uint64_t frameNumber() const { return frameNumber_; }
   bool gameStarted() const { return started_; }
 
-  // Room changes take effect at the end of the frame.
+  // Room changes take effect at the end of the frame; of several asked for in one frame,
+  // the first is made and the later ones are ignored.
   void gotoRoom(const std::string& name);
   void restartRoom();
   void nextRoom();

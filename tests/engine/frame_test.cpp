@@ -94,6 +94,18 @@ TEST(Frame, PersistentInstanceSurvivesRestartsWithItsTimerRunning) {
   EXPECT_EQ(k->firedAt, 10u);
 }
 
+TEST(Frame, OfTwoRoomChangesAskedForInOneFrameTheFirstIsMade) {
+  Harness h;
+  h.addRoom("a", MapBuilder(2, 2)
+                     .object("tstMover", 0, 0, {{"goto", "b"}})
+                     .object("tstMover", 0, 0, {{"goto", "c"}}));
+  h.addRoom("b", MapBuilder(2, 2));
+  h.addRoom("c", MapBuilder(2, 2));
+  h.start("a");
+  h.step();
+  EXPECT_EQ(h.room().name(), "b");
+}
+
 TEST(Frame, NextRoomFollowsTheRoomOrder) {
   Harness h;
   h.addRoom("one", MapBuilder(2, 2));

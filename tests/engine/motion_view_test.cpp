@@ -186,3 +186,36 @@ TEST(Random, TheSameSeedGivesTheSameSequence) {
   for (int i = 0; i < 3000; ++i) ++counts[a.range(2)];
   for (int n : counts) EXPECT_GT(n, 800);
 }
+
+TEST(Touch, OnlyTheTopmostInstanceUnderThePressTakesIt) {
+  struct Case {
+    double depthA, depthB;
+    int touchesA, touchesB;
+  };
+  const Case cases[] = {
+      {0, -10, 0, 1},   // b is nearer
+      {-10, 0, 1, 0},   // a is nearer
+      {5, 5, 0, 1},     // same depth: the later one is drawn on top
+  };
+  for (const Case& c : cases) {
+    Harness h;
+    h.addRoom("a", MapBuilder(28, 16).object("tstButton", 100, 100).object("tstButton", 110, 110));
+    h.backend.platform.width = 896;
+    h.backend.platform.height = 504;
+    h.start("a");
+    std::vector<tstButton*> b;
+    h.room().each<tstButton>([&](tstButton& x) { b.push_back(&x); });
+    ASSERT_EQ(b.size(), 2u);
+    b[0]->depth = c.depthA;
+    b[1]->depth = c.depthB;
+    h.press(120, 120);  // inside both
+    h.step();
+    EXPECT_EQ(b[0]->touches, c.touchesA) << c.depthA << " / " << c.depthB;
+    EXPECT_EQ(b[1]->touches, c.touchesB) << c.depthA << " / " << c.depthB;
+    h.release();
+    h.step();
+    h.press(105, 105);  // inside the first only: it takes it whatever its depth
+    h.step();
+    EXPECT_EQ(b[0]->touches, c.touchesA + 1);
+  }
+}
