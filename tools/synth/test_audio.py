@@ -137,6 +137,27 @@ class CheckAudioTest(unittest.TestCase):
 
         self.assertTrue(any("loop point" in p for p in check_audio.check_file(path, "track")))
 
+    def test_without_a_decoder_tracks_are_judged_by_their_headers(self):
+        """With no sox the check still reads each track's length, and still
+        rejects a silent one (silence packs into almost no bits)."""
+        real_which = check_audio.shutil.which
+        check_audio.shutil.which = lambda name: None
+        try:
+            for name in check_audio.TRACKS:
+                path = os.path.join(ASSETS, "music", name + ".ogg")
+                if os.path.exists(path):
+                    self.assertEqual(check_audio.check_file(path, "track"), [], path)
+            if real_which("oggenc"):
+                import subprocess
+                wav = os.path.join(self.tmp, "quiet.wav")
+                write_wav(wav, [0.0] * (46 * 44100), channels=1)
+                ogg = os.path.join(self.tmp, "quiet.ogg")
+                subprocess.run(["oggenc", "-Q", "-q", "2", "-o", ogg, wav], check=True)
+                problems = check_audio.check_file(ogg, "track")
+                self.assertTrue(any("silent" in p for p in problems), problems)
+        finally:
+            check_audio.shutil.which = real_which
+
     def test_ogg_length_from_headers(self):
         for name in check_audio.TRACKS:
             path = os.path.join(ASSETS, "music", name + ".ogg")
