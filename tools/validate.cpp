@@ -1,0 +1,72 @@
+#include "tools/validate.h"
+
+#include <cmath>
+#include <map>
+#include <set>
+
+#include "engine/kind.h"
+
+namespace tools {
+
+namespace {
+bool isSolidName(const std::string& n) {
+  return n == "obj_block" || n == "objWallJump" || n == "objWallDown";
+}
+}  // namespace
+
+std::vector<std::string> validateLevel(const engine::RoomData& room, const LevelRules& rules) {
+  std::vector<std::string> problems;
+  auto problem = [&](const std::string& what) { problems.push_back(room.name + ": " + what); };
+
+  std::map<std::string, int> counts;
+  const engine::PlacedInstance* hero = nullptr;
+  const std::string heroName = "objPlayerM" + std::to_string(rules.world);
+  std::set<std::pair<long, long>> solidCells;
+  for (const auto& p : room.instances) {
+    const std::string& name = p.kind->name();
+    ++counts[name];
+    if (name == heroName) hero = &p;
+    if (name.rfind("objPlayerM", 0) == 0 && name != heroName)
+      problem("holds " + name + ", but its world's hero is " + heroName);
+    if (isSolidName(name) && p.xscale == 1 && p.yscale == 1)
+      solidCells.insert({std::lround(std::floor(p.x / 32)), std::lround(std::floor(p.y / 32))});
+  }
+  auto need = [&](const std::string& name, int n) {
+    if (counts[name] != n)
+      problem("needs " + std::to_string(n) + " " + name + ", has " + std::to_string(counts[name]));
+  };
+  need(heroName, 1);
+  need("objGem", 3);
+  need("objLightR", 1);
+  need("objRestartButton", 1);
+  need("objSkipButton", 1);
+  need("objPauseControl", 1);
+
+  // The start view is shown unclamped: the room must hold it on the widest display.
+  if (room.width < rules.viewX + rules.widestView || room.height < rules.viewY + rules.viewHeight)
+    problem("is " + std::to_string(std::lround(room.width)) + " x " +
+            std::to_string(std::lround(room.height)) + ", too small for its start view at (" +
+            std::to_string(std::lround(rules.viewX)) + ", " +
+            std::to_string(std::lround(rules.viewY)) + ") on a 21:9 display");
+
+  if (hero) {
+    const bool inside = hero->x >= rules.viewX && hero->x < rules.viewX + rules.narrowestView &&
+                        hero->y >= rules.viewY && hero->y < rules.viewY + rules.viewHeight;
+    if (!inside) problem("the hero starts outside the start view of a 4:3 display");
+  }
+
+  // Leaving the room by a side kills: both side columns are walls all the way down.
+  const long cols = std::lround(room.width / 32), rows = std::lround(room.height / 32);
+  for (long side : {0L, cols - 1}) {
+    for (long r = 0; r < rows; ++r) {
+      if (!solidCells.count({side, r})) {
+        problem(std::string("its ") + (side == 0 ? "left" : "right") +
+                " side is open at row " + std::to_string(r + 1));
+        break;
+      }
+    }
+  }
+  return problems;
+}
+
+}  // namespace tools
