@@ -29,6 +29,20 @@ Pattern tokens, one per STEP (1/4, 1/8, 1/16, 1/8t, 3/16 ... of a whole note):
     C:4 Am:3 G7:3  a chord         e4+g4+c5  notes together
     .              a rest          -       holds the previous note one step
     suffix ! louder, ? softer;     bar lines | inside a row are ignored.
+
+Instrument keys (times in seconds, levels 0..1):
+    wave     sine tri saw square pulse(duty, pwm=rate:depth) noise
+             fm (fm=ratio:index[:index decay[:floor]]) pluck (pluck=damping, bright)
+             partials (partials=ratio:amp:decay,...) organ (harm=amp:amp:...)
+    a d s r hold   envelope: attack, decay to s (time to fall 60 dB), release
+    vol pan vel curve (velcurve), oct, freq (pitch of x/X/o hits), len (fixed length)
+    bend/bendt/bendd  linear slide in semitones; drop/dropt  falling pitch (drums)
+    vib=rate:semitones vibdelay, glide (slide from the previous note), uni/detune
+    filter=lp|bp|hp cut cutto q fenv fdec, hp (one-pole), formant=a|e|i|o|u[:vowel]
+    drive crush noisemix ring trem=rate:depth
+    echo=time[b]:feedback:mix pingpong rev (reverb send) duck=amount:time duckby
+    arp=up|down|updown arprate arpoct; layers=a,b (sum of other instruments);
+    like=other (start from another instrument); human (timing/velocity jitter)
 """
 
 import array
