@@ -37,6 +37,7 @@ class Pose:
         self.tuft = 0.0          # tuft sway degrees
         self.body_col = HERO
         self.flat = None         # None or colour: draw a silhouette only
+        self.reach = 1.0         # arm length factor (a wave needs a longer arm)
         self.__dict__.update(kw)
 
 
@@ -131,7 +132,7 @@ def draw_hero(c, p):
             face(c, p, bcx, bcy)
         # front arm over the body
         sxf, syf = bcx + 5.0, bcy + 4.6
-        limb(c, sxf, syf, p.arms[1][0], p.arms[1][1], 5.0, 4.6, HERO, 3.0, end=True, end_r=2.3)
+        limb(c, sxf, syf, p.arms[1][0], p.arms[1][1], 5.0 * p.reach, 4.6 * p.reach, HERO, 3.0, end=True, end_r=2.3)
 
 
 def face(c, p, bcx, bcy):
@@ -468,7 +469,7 @@ def mascot():
         ph = 2 * math.pi * t
         wave = math.sin(ph * 2)
         p = Pose(by=0.6 * math.sin(ph), legs=[(-8, 0), (10, 4)],
-                 arms=[(-30 + 4 * math.sin(ph), 25), (150 + 22 * wave, -40 - 20 * wave)],
+                 arms=[(-30 + 4 * math.sin(ph), 25), (88 + 6 * wave, -35 - 25 * wave)], reach=1.45,
                  scarf_dir=185 + 12 * math.sin(ph), scarf_phase=ph * 2, scarf_len=14,
                  look=(0.5, 0.1), mouth='grin', blink=1.0 if k in (17, 18) else 0.0,
                  tuft=8 * math.sin(ph * 2))

@@ -282,7 +282,7 @@ def make():
     for k in range(4):
         c = s.frame(k)
         for i in range(3):
-            star_shape(c, 17 + i * 14, 48.5, 7, full=i < k, ow=1.5)
+            star_shape(c, 14 + i * 17, 48, 8.6, full=i < k, ow=1.6)
 
     # ---- back button (menus) and the intro skip button
     s = S('sprtBackButton', 62, 72, 1, origin=(0, 0), group='menus',

@@ -220,7 +220,12 @@ def switch():
                comment='objM1Switch/objM1Switch2 power switch on the floor: 0 switch-1 idle (yellow, '
                        'its barriers are yellow), 1 switch-2 idle (cyan), 2 pressed (power cut); origin top-left')
     for k in range(3):
-        c = s.frame(k)
+        draw_switch(s.frame(k), k)
+    return s
+
+
+def draw_switch(c, k):
+    if True:
         col = ['#ffd84a', '#46e0ff', '#5a6288'][k]
         pressed = k == 2
         # base box
@@ -243,7 +248,6 @@ def switch():
             c.circle(24, 27, 1.8, fill='#3fcf6a', stroke=INK, sw=0.8)
         else:
             c.polyline([(9, 24.5), (11, 26.5), (9, 26.5), (11, 29)], stroke=col, sw=1.2)
-    return s
 
 
 def make():

@@ -22,7 +22,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 SPR = os.path.join(HERE, '..', '..', 'assets', 'sprites')
 BIN = '/tmp/tarnel_svg_render_check'
 
-ZOOM = {'hero': 3, 'tiles': 3, 'items': 2, 'ui': 2, 'world1': 1, 'menus': 1, 'backgrounds': 0.5,
+ZOOM = {'hero': 3, 'tiles': 3, 'items': 2, 'ui': 2, 'world1': 2, 'menus': 1, 'screens': 0.5, 'backgrounds': 0.5,
         'transitions': 0.25, 'cards': 0.75, 'panels': 1}
 MAX_FRAMES = 16
 
@@ -114,19 +114,26 @@ def main(argv):
         if only and g not in only:
             continue
         rows = [os.path.join(tmp, n, 'row.png') for n in ns if os.path.exists(os.path.join(tmp, n, 'row.png'))]
-        sheet = os.path.join(out, 'sheet_%s.png' % g)
-        # pack small sprites side by side, wide ones one to a row
-        per = {'hero': 2, 'tiles': 6, 'items': 3, 'ui': 4, 'cards': 2}.get(g, 1)
-        if per == 1:
-            sh('convert', *rows, '-background', '#6f7d99', '-gravity', 'west', '-append', sheet)
-        else:
-            lines = []
-            for i in range(0, len(rows), per):
-                ln = os.path.join(tmp, 'line_%s_%d.png' % (g, i))
-                sh('convert', *rows[i:i + per], '-background', '#6f7d99', '-gravity', 'north', '+append', ln)
-                lines.append(ln)
-            sh('convert', *lines, '-background', '#6f7d99', '-gravity', 'west', '-append', sheet)
-        print('wrote', sheet)
+        # pack small sprites side by side, wide ones one to a row; split tall sheets
+        per = {'hero': 2, 'tiles': 6, 'items': 3, 'ui': 4, 'cards': 2, 'menus': 3}.get(g, 1)
+        lines = []
+        for i in range(0, len(rows), per):
+            ln = os.path.join(tmp, 'line_%s_%d.png' % (g, i))
+            sh('convert', *rows[i:i + per], '-background', '#6f7d99', '-gravity', 'north', '+append', ln)
+            lines.append(ln)
+        parts, cur, hsum = [], [], 0
+        for ln in lines:
+            hh = int(sh('identify', '-format', '%h', ln).stdout)
+            if cur and hsum + hh > 4000:
+                parts.append(cur)
+                cur, hsum = [], 0
+            cur.append(ln)
+            hsum += hh
+        parts.append(cur)
+        for pi, part in enumerate(parts):
+            sheet = os.path.join(out, 'sheet_%s%s.png' % (g, '' if len(parts) == 1 else '_%d' % (pi + 1)))
+            sh('convert', *part, '-background', '#6f7d99', '-gravity', 'west', '-append', sheet)
+            print('wrote', sheet)
     return 0
 
 

@@ -169,6 +169,60 @@ def transition_overlay(world, frame):
     return lambda W: put('sprtM%dTransition' % world, W / 2, 252, frame=frame)
 
 
+def screen(W, parts, H=504):
+    return '<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">' \
+           '<rect width="%d" height="%d" fill="#05061a"/>%s</svg>' % (W, H, W, H, W, H, ''.join(parts))
+
+
+def halves(base, W):
+    return [put(base + '1', W / 2 - 448, 0, at_origin=False), put(base + '2', W / 2, 0, at_origin=False)]
+
+
+def menu_screens(W):
+    sc = W / 896.0
+    out = {}
+    out['splash'] = screen(W, halves('backOrvane', W))
+    p = halves('backMainMenu', W)
+    p += [put('sprtPlay', 607 * sc, 77), put('sprtSettings', 607 * sc, 137), put('sprtFB', 524 * sc, 280),
+          put('sprtTwitter', 607 * sc, 280), put('sprtSite', 690 * sc, 280), put('sprtMoreGames', 203 * sc, 456),
+          put('sprtExitGame', 822 * sc, 0), put('sprtTarnelChar', W / 2 - 175, 155, frame=3),
+          put('sprtLogoMain', 607 * sc, 422)]
+    out['mainmenu'] = screen(W, p)
+    p = halves('backOptions', W)
+    p += [put('sprtSound', 650 * sc, 167), put('sprtHTP', 650 * sc, 242), put('sprtAchievements', 650 * sc, 314),
+          put('sprtCredits', 650 * sc, 387), put('sprtFrame', 305 * sc, 151), put('sprtBackButton', 10, 0, w=62 * sc, h=72 * sc, at_origin=False)]
+    out['options'] = screen(W, p)
+    p = halves('backMenuMundos', W)
+    p += [put('sprtMundo1', W / 2 - 42, 117), put('sprtMundo2', W / 2 - 191, 185, frame=1),
+          put('sprtMundo3', W / 2 - 158, 288, frame=2), put('sprtMundo4', 482 * sc, 362, frame=2),
+          put('sprtMundo5', 652 * sc, 401), put('sprtBackButton', 10, 0, w=62 * sc, h=72 * sc, at_origin=False)]
+    out['mundos'] = screen(W, p)
+    for w in (1, 2, 3, 4):
+        p = [put('backM%dLit' % w if w == 1 else 'backM%dLayer0' % w, 0, 0, at_origin=False)] \
+            if ('backM%dLayer0' % w in cp or w == 1) else []
+        p += [put('sprtHeaderTop', 0, 0, frame=w - 1, w=W, h=124 * sc, at_origin=False),
+              put('sprtHeaderName', 82 * sc, 20, frame=w - 1, w=404 * sc, h=56 * sc, at_origin=False),
+              put('sprtBackButton', 10, 0, w=62 * sc, h=72 * sc, at_origin=False)]
+        for n in range(1, 31):
+            cx, r = (n - 1) % 10, (n - 1) // 10
+            x, y = (12 + 88 * cx) * sc, [129.5, 241, 352.5][r]
+            p.append(put('sprtNiveisCity', x, y, frame=n, w=62 * sc, h=62 * sc, at_origin=False))
+            p.append(put('sprtStars', x, y, frame=(n * 7) % 4, w=62 * sc, h=62 * sc, at_origin=False))
+        out['levels%d' % w] = screen(W, p)
+    p = halves('backAchievements', W) + [put('backDark', 0, 0, w=W, h=504, at_origin=False),
+                                         put('sprtAchievementsT', W / 2, 50)]
+    for i in range(6):
+        p.append(put('sprtAUnlocked' if i % 3 != 1 else 'sprtABlocked', W / 2, 150 + 64 * i, frame=i))
+    p.append(put('sprtBackButton', 10, 0, w=62 * sc, h=72 * sc, at_origin=False))
+    out['achievements'] = screen(W, p)
+    out['htp'] = screen(W, [put('backDark', 0, 0, w=W, h=504, at_origin=False), put('backHTP1', W / 2 - 256, 0, at_origin=False)])
+    out['credits'] = screen(W, halves('backCredits', W))
+    out['uc'] = screen(W, [put('backDark', 0, 0, w=W, h=504, at_origin=False), put('backUC', W / 2 - 256, 0, at_origin=False)])
+    out['intro'] = screen(W, [put('backM1Intro4', W / 2 - 256, 0, at_origin=False),
+                              put('sprtM1IntroSkip', 650 * sc, 464)])
+    return out
+
+
 def render(svg, out):
     tmp = out[:-4] + '.svg'
     open(tmp, 'w').write(svg)
@@ -188,6 +242,13 @@ def main(argv):
             render(level_svg(W, w, comb=2 if w % 2 else 3), os.path.join(out, 'level%d_%d.png' % (w, W)))
         render(level_svg(W, 1, overlay=pause_overlay(1)), os.path.join(out, 'pause1_%d.png' % W))
         render(level_svg(W, 1, bar=False, overlay=finish_overlay(1)), os.path.join(out, 'finish1_%d.png' % W))
+        if 'sprtTutorialCards' in cp:
+            for k in (0, 2):
+                render(level_svg(W, 1, overlay=lambda W, k=k: put('sprtTutorialCards', W / 2, 252, frame=k)),
+                       os.path.join(out, 'card%d_%d.png' % (k, W)))
+        if 'sprtPlay' in cp:
+            for name, svg in menu_screens(W).items():
+                render(svg, os.path.join(out, '%s_%d.png' % (name, W)))
     return 0
 
 
