@@ -38,9 +38,9 @@ def block(s, c, base, light, dark, motif, seed):
     elif motif == 'circus':
         for i in range(4):
             x = 2 + i * 8
-            c.poly([(x, 29), (x + 4, 29), (x + 12, 2), (x + 8, 2)], fill=light, op=0.55)
-        c.circle(16, 16, 5, fill='#ffd23f', stroke=INK, sw=1.2)
-        c.star(16, 16, 3.6, 1.6, fill='#e23b4c')
+            c.poly([(x, 29), (x + 4, 29), (x + 12, 2), (x + 8, 2)], fill=light, op=0.3)
+        for x, y in ((6, 7), (26, 7), (6, 24), (26, 24)):
+            c.circle(x, y, 1.8, fill='#ffd23f', stroke=INK, sw=0.8)
     c.rect(1, 1, 30, 30, r=3, stroke=INK, sw=2)
 
 
