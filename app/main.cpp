@@ -1,21 +1,24 @@
 // tarnel: starts the game in a window, or headless for tests and tools.
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <stdexcept>
 
 #include "app/options.h"
-#include "engine/assets.h"
-#include "engine/game.h"
+#include "app/setup.h"
 #include "engine/headless/headless.h"
+#include "engine/sdl/window.h"
 
 namespace {
 
-std::string defaultAssets() {
-#ifdef TARNEL_ASSETS_DIR
-  return TARNEL_ASSETS_DIR;
-#else
-  return "assets";
-#endif
-}
+// Without --frames, a screenshot shows the room three seconds in.
+constexpr long kDefaultShotFrame = 90;
+// A logic frame that falls behind may be caught up this many at a time; past that the
+// game slows down rather than spiralling.
+constexpr int kMaxCatchUp = 4;
 
 int runHeadless(const tarnel::Options& o) {
   engine::headless::Backend backend;
@@ -23,25 +26,96 @@ int runHeadless(const tarnel::Options& o) {
   backend.platform.height = o.height;
   if (!o.platform.empty()) backend.platform.os = o.platform;
   backend.graphics.keep = false;
-  engine::Assets assets;
-  assets.load(o.assetsDir.empty() ? defaultAssets() : o.assetsDir);
-  engine::SpriteBank& sprites = assets.sprites;
-  engine::RoomLibrary& rooms = assets.rooms;
-  // Rooms are read lazily, after the extra sprites are known.
-  if (!o.roomsDir.empty()) {
-    const auto extra = std::filesystem::path(o.roomsDir) / "sprites.ini";
-    if (std::filesystem::exists(extra)) sprites.loadManifest(extra.string());
-    for (const auto& e : std::filesystem::directory_iterator(o.roomsDir))
-      if (e.path().extension() == ".tmx") rooms.addFile(e.path().stem().string(), e.path().string());
-  }
-  engine::Game game(backend.get(), sprites, rooms);
-  game.seed(o.seed);
-  if (!o.dataDir.empty()) game.dataDir = o.dataDir;
-  game.start(o.room.empty() ? "Init" : o.room);
+  tarnel::Session session(o, backend.get(), o.dataDir);
+  engine::Game& game = session.game();
   const long frames = o.frames < 0 ? 300 : o.frames;
   for (long f = 0; f < frames && !backend.platform.ended; ++f) game.frame();
   std::printf("%s: %ld frames, %zu instances\n", game.room().name().c_str(), frames,
               game.room().instances().size());
+  return 0;
+}
+
+std::string dataDir(const tarnel::Options& o) {
+  if (!o.dataDir.empty()) return o.dataDir;
+  char* pref = SDL_GetPrefPath("tarnel", "tarnel");
+  std::string dir = pref ? pref : ".";
+  SDL_free(pref);
+  return dir;
+}
+
+engine::sdl::WindowOptions windowOptions(const tarnel::Options& o, bool hidden) {
+  engine::sdl::WindowOptions w;
+  w.width = o.width;
+  w.height = o.height;
+  w.fullscreen = o.fullscreen;
+  w.hidden = hidden;
+  w.audio = !hidden;  // screenshots are silent
+  w.assetsDir = tarnel::assetsDir(o);
+  w.dataDir = dataDir(o);
+  w.os = o.platform;
+  return w;
+}
+
+// Steps the game as fast as it goes and draws the asked-for frames into PNG files.
+int runScreenshots(const tarnel::Options& o) {
+  engine::sdl::Window window(windowOptions(o, true));
+  tarnel::Session session(o, window.backend(), windowOptions(o, true).dataDir);
+  engine::Game& game = session.game();
+  std::vector<tarnel::Options::Shot> shots = o.shots;
+  for (auto& s : shots)
+    if (s.frame < 0) s.frame = o.frames < 0 ? kDefaultShotFrame : o.frames;
+  std::sort(shots.begin(), shots.end(),
+            [](const auto& a, const auto& b) { return a.frame < b.frame; });
+  long frame = 0;
+  int failed = 0;
+  for (const auto& shot : shots) {
+    while (frame < shot.frame && !window.platform().endRequested() && !game.quitRequested()) {
+      game.frame();
+      ++frame;
+    }
+    if (!window.screenshot(shot.path)) ++failed;
+    else std::printf("%s: frame %ld of %s (%s, %s)\n", shot.path.c_str(), frame,
+                     game.room().name().c_str(), window.videoDriver().c_str(),
+                     window.rendererName().c_str());
+  }
+  return failed ? 1 : 0;
+}
+
+// The player's game: logic at the fixed rate, pictures at the display's refresh.
+int runWindow(const tarnel::Options& o) {
+  engine::sdl::Window window(windowOptions(o, false));
+  tarnel::Session session(o, window.backend(), windowOptions(o, false).dataDir);
+  engine::Game& game = session.game();
+  const double step = 1.0 / engine::kFrameRate;
+  const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+  Uint64 last = SDL_GetPerformanceCounter();
+  double pending = 0;
+  long frames = 0;
+  while (!game.quitRequested() && !window.platform().endRequested() &&
+         (o.frames < 0 || frames < o.frames)) {
+    const Uint64 now = SDL_GetPerformanceCounter();
+    pending += std::min((now - last) / freq, 0.25);
+    last = now;
+    window.pumpEvents();
+    int caught = 0;
+    while (pending >= step && caught < kMaxCatchUp && !game.quitRequested() &&
+           !window.platform().endRequested()) {
+      game.frame();
+      ++frames;
+      pending -= step;
+      ++caught;
+    }
+    if (pending >= step) pending = std::fmod(pending, step);
+    if (window.minimised()) {
+      SDL_Delay(static_cast<Uint32>(step * 1000));
+      continue;
+    }
+    window.present(pending / step);
+    // Without a vertical sync to wait for, wait for the display's next refresh anyway.
+    const double spent = (SDL_GetPerformanceCounter() - now) / freq;
+    const double period = 1.0 / window.refreshRate();
+    if (!window.vsync() && spent < period) SDL_Delay(static_cast<Uint32>((period - spent) * 1000));
+  }
   return 0;
 }
 
@@ -59,10 +133,13 @@ int main(int argc, char** argv) {
     return 0;
   }
   try {
+    if (!options->shots.empty()) return runScreenshots(*options);
     if (options->headless) return runHeadless(*options);
-    std::fprintf(stderr, "tarnel: the window is not available in this build; use --headless\n");
-    return 1;
+    return runWindow(*options);
   } catch (const engine::LoadError& e) {
+    std::fprintf(stderr, "tarnel: %s\n", e.what());
+    return 1;
+  } catch (const std::runtime_error& e) {
     std::fprintf(stderr, "tarnel: %s\n", e.what());
     return 1;
   }

@@ -18,7 +18,8 @@ const char* usage() {
          "  --rooms DIR         load extra rooms from DIR\n"
          "  --seed N            seed of the gameplay random numbers\n"
          "  --platform NAME     android, ios, windowsphone, tizen, windows or other\n"
-         "  --screenshot FILE   save the last frame as PNG and quit\n";
+         "  --screenshot FILE   draw the last frame (--frames N, else 90) into a PNG and quit\n"
+         "  --screenshot N:FILE draw logic frame N into a PNG (repeatable)\n";
 }
 
 namespace {
@@ -56,7 +57,19 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
       if (a == "--assets") o.assetsDir = v;
       if (a == "--rooms") o.roomsDir = v;
       if (a == "--platform") o.platform = v;
-      if (a == "--screenshot") o.screenshot = v;
+      if (a == "--screenshot") {
+        // "N:FILE" names the frame; a bare name (even one with a colon in it) is the last.
+        const std::string shot = v;
+        const size_t colon = shot.find(':');
+        long n = -1;
+        if (colon != std::string::npos && colon > 0 && colon + 1 < shot.size() &&
+            toLong(shot.substr(0, colon).c_str(), n) && n >= 0) {
+          o.shots.push_back({n, shot.substr(colon + 1)});
+        } else {
+          o.screenshot = shot;
+          o.shots.push_back({-1, shot});
+        }
+      }
     } else if (a == "--frames" || a == "--seed") {
       const char* v = value(a.c_str());
       long n;

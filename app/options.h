@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace tarnel {
 
@@ -19,6 +20,13 @@ struct Options {
   uint64_t seed = 1;
   std::string platform;      // pretend to run on this operating system
   std::string screenshot;    // save the last frame as a PNG, then quit
+  // Every --screenshot: the logic frame to draw (-1: the last one, --frames or 90) and
+  // the PNG to write. The game quits after the last.
+  struct Shot {
+    long frame = -1;
+    std::string path;
+  };
+  std::vector<Shot> shots;
   bool help = false;
 };
 

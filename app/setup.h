@@ -1,0 +1,27 @@
+#pragma once
+// The one way a run of tarnel is set up, whatever shows it (a window, a screenshot, or
+// nothing): the assets, the extra rooms of --rooms, the game object and its first room.
+// The headless and windowed modes share it so that they cannot drift apart.
+#include <memory>
+#include <string>
+
+#include "app/options.h"
+#include "engine/assets.h"
+#include "engine/game.h"
+
+namespace tarnel {
+
+std::string assetsDir(const Options& o);
+
+class Session {
+ public:
+  // Loads everything and enters the first room (--room, else the start-up room Init).
+  Session(const Options& o, engine::Backend backend, const std::string& dataDir);
+  engine::Game& game() { return *game_; }
+  engine::Assets assets;
+
+ private:
+  std::unique_ptr<engine::Game> game_;
+};
+
+}  // namespace tarnel

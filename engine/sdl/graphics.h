@@ -1,0 +1,139 @@
+#pragma once
+// The renderer: turns the game's display lists into pixels with SDL's GPU renderer (or
+// its software one). Art is SVG, rasterised at the display's scale, so it stays crisp
+// at any window size.
+#include <SDL_blendmode.h>
+#include <SDL_pixels.h>
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/backend.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+union SDL_Event;
+typedef struct _TTF_Font TTF_Font;
+
+namespace engine::sdl {
+
+// A rectangle in output pixels.
+struct Port {
+  double x = 0, y = 0, w = 0, h = 0;
+};
+
+// Where a view of viewW × viewH units goes in an output of outW × outH pixels: as
+// large as fits without stretching, centred (the window's shape normally matches the
+// view, measured from it; bars fill any difference).
+Port fitView(double viewW, double viewH, int outW, int outH);
+
+class Graphics : public engine::Graphics {
+ public:
+  Graphics(SDL_Renderer* renderer, std::string fontPath);
+  ~Graphics() override;
+  Graphics(const Graphics&) = delete;
+
+  // Keeps the frame (and the one before, for interpolation) and draws what it draws
+  // into surfaces at once, so surface contents follow logic frames, not renders.
+  void submit(const Frame& frame) override;
+  std::vector<int> takeLostSurfaces() override;
+  void releaseTextures() override;
+
+  // The next frame does not follow on from the last (the room changed): no
+  // interpolation across it.
+  void breakContinuity() { breakNext_ = true; }
+  // The size of what render() draws into, known before the first render.
+  void setOutputSize(int w, int h);
+  // Draws the picture a fraction t of the way from the previous logic frame to the
+  // last one into the renderer's current target, of outW × outH pixels.
+  void render(double t, int outW, int outH);
+  // Renderer resets (a phone's context loss, a driver reset) discard surfaces.
+  void handleEvent(const SDL_Event& e);
+
+  const Frame& lastFrame() const { return current_; }
+  Port port() const { return port_; }
+  // Whether the subtractive blend had to fall back to multiplying by the inverse colour.
+  bool subtractFallback() const { return subtractFallback_; }
+  // SDL calls that failed while drawing, for tests and logs.
+  int failures() const { return failures_; }
+
+ private:
+  struct Transform {
+    double ox = 0, oy = 0;  // room point at the target's top-left
+    double px = 0, py = 0;  // that point's pixel
+    double sx = 1, sy = 1;  // pixels per room unit
+    double X(double x) const { return px + (x - ox) * sx; }
+    double Y(double y) const { return py + (y - oy) * sy; }
+  };
+  // A sprite's frames at the current scale, each rasterised when first drawn.
+  struct SpriteArt {
+    double scale = 0;
+    bool placeholder = false;
+    int w = 0, h = 0;  // pixels of one frame
+    std::vector<SDL_Texture*> frames;
+    std::vector<uint64_t> used;  // render of the last draw, per frame
+  };
+  struct Surface {
+    SDL_Texture* texture = nullptr;
+    double w = 0, h = 0;  // room units
+    double scale = 1;     // pixels per room unit
+    uint64_t lastUse = 0;  // logic frame
+  };
+  struct Text {
+    SDL_Texture* texture = nullptr;
+    int w = 0, h = 0;
+    uint64_t lastUse = 0;
+  };
+
+  void draw(const DrawCommand& c, const Transform& xf, const ViewRect& view);
+  void drawSprite(const DrawCommand& c, const Transform& xf);
+  void drawStretched(const DrawCommand& c, const Transform& xf);
+  void drawTiled(const DrawCommand& c, const Transform& xf, const ViewRect& view);
+  void drawRect(const DrawCommand& c, const Transform& xf);
+  void drawCircle(const DrawCommand& c, const Transform& xf);
+  void drawText(const DrawCommand& c, const Transform& xf);
+  void drawStrip(const DrawCommand& c, const Transform& xf, bool textured);
+  void drawSurface(const DrawCommand& c, const Transform& xf);
+  void drawPlaceholder(const Sprite* s, const double corners[8], SDL_Color colour);
+  void runSurfaceCommands(const Frame& frame);
+  void collectSurfaces(uint64_t frame);
+
+  SpriteArt& art(const Sprite* s);
+  SDL_Texture* frameTexture(const Sprite* s, int frame);
+  TTF_Font* font(int pixels);
+  void fillPolygon(const double* xy, int n, SDL_Color colour, SDL_BlendMode mode);
+  void triangles(const std::vector<float>& xy, const std::vector<float>& uv, SDL_Texture* tex,
+                 SDL_Color colour, const std::vector<int>& indices);
+  bool setDrawBlend(Blend b, SDL_Color& colour);
+  bool setTextureBlend(SDL_Texture* t, Blend b, SDL_Color& colour);
+  void check(int rc, const char* what);
+  void freeArt();
+  void freeTexts();
+
+  SDL_Renderer* r_;
+  std::string fontPath_;
+  Frame previous_, current_;
+  bool continuous_ = false, breakNext_ = false;
+  const void* lastRoom_ = nullptr;
+  int outW_ = 0, outH_ = 0;
+  bool haveFrame_ = false;
+  double scale_ = 1;  // pixels per room unit on the output
+  Port port_;
+  std::map<const Sprite*, SpriteArt> art_;
+  std::map<const Sprite*, std::string> svgText_;  // the files, read once
+  size_t artBytes_ = 0;
+  void trimArt();
+  std::map<int, Surface> surfaces_;
+  std::vector<int> lost_;
+  std::map<std::pair<std::string, int>, Text> texts_;
+  std::map<int, TTF_Font*> fonts_;
+  uint64_t renders_ = 0;
+  bool subtractFallback_ = false, subtractLogged_ = false;
+  SDL_BlendMode subtract_;
+  int failures_ = 0;
+  bool fontFailed_ = false;
+};
+
+}  // namespace engine::sdl
