@@ -5,6 +5,8 @@
 
 #include "core/globals.h"
 #include "engine/game.h"
+#include "missions/level_table.h"
+#include "missions/missions.h"
 
 namespace tarnel {
 
@@ -48,31 +50,35 @@ int layout() {
   return 0;
 }
 
-bool starStored(double mission) { return engine::approx(mission, 1); }
+bool starStored(double mission) {
+  return engine::approx(mission, 1);
+}
 
 }  // namespace
 
 BarValue barValue(int column) {
   const Globals& g = G();
-  const int l = layout();
-  if (l == 0 || column < 1 || column > 3) return {};
+  MissionKind kind;
+  if (column < 1 || column > 3 || !missionOfLayout(g.comb, column - 1, kind)) return {};
   const double stored[3] = {g.mission1, g.mission2, g.mission3};
   if (starStored(stored[column - 1])) return {BarValue::Done};
-  auto numberOr = [](bool met, double n) {
-    return met ? BarValue{BarValue::Number, n} : BarValue{BarValue::Fail};
-  };
-  const bool deathsLayout = l == 2 || l == 4;
-  const bool timeLayout = l == 3 || l == 4;
-  switch (column) {
-    case 1:
-      if (deathsLayout) return numberOr(g.deaths > 0 && !engine::approx(g.deaths, 0), g.deaths);
-      return numberOr(engine::approx(g.items, g.noitems), g.items);
-    case 2:
-      if (timeLayout) return numberOr(engine::atLeast(g.time, 0), g.time);
-      return numberOr(engine::atLeast(g.jumps, 0), g.jumps);
-    default:
+  // The gems column counts the gems taken, met or not; the others show their count while
+  // the mission holds and the fail mark once it is lost.
+  if (kind == MissionKind::Gems) return {BarValue::Number, g.items};
+  if (!missionMet(kind, g)) return {BarValue::Fail};
+  switch (kind) {
+    case MissionKind::Deaths:
+      return {BarValue::Number, g.deaths};
+    case MissionKind::NoGems:
       return {BarValue::Number, g.items};
+    case MissionKind::Jumps:
+      return {BarValue::Number, g.jumps};
+    case MissionKind::Time:
+      return {BarValue::Number, g.time};
+    case MissionKind::Gems:
+      break;
   }
+  return {};
 }
 
 std::string barNumber(double v) {

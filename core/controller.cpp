@@ -5,18 +5,14 @@
 #include "core/bar.h"
 #include "core/globals.h"
 #include "engine/game.h"
-#include "missions/setup.h"
+#include "missions/records.h"
 
 namespace tarnel {
 
-// Until the missions land, a level gets no set-up: `comb` stays 0 and the bar shows no
-// icons or values.
-[[gnu::weak]] void scrptInitM(int, objController&) {}
-
 bool isMenuRoom(const std::string& name) {
   static const char* const kMenus[] = {
-      "MenuPrincipal", "MenuMundos", "MenuOptions", "MenuHTP", "MenuAchievements", "MenuCredits",
-      "MenuUC",        "MenuM1Intro", "MenuM1",     "MenuM2",  "MenuM3",           "MenuM4"};
+      "MenuPrincipal", "MenuMundos",  "MenuOptions", "MenuHTP", "MenuAchievements", "MenuCredits",
+      "MenuUC",        "MenuM1Intro", "MenuM1",      "MenuM2",  "MenuM3",           "MenuM4"};
   return std::find(std::begin(kMenus), std::end(kMenus), name) != std::end(kMenus);
 }
 
@@ -60,7 +56,8 @@ void objController::onRoomStart() {
 
   const std::string& name = room().name();
   const RoomPlace place = roomPlace(name);
-  if (place.isLevel() && place.world >= 1 && place.world <= 4) scrptInitM(place.world, *this);
+  if (place.isLevel() && place.world >= 1 && place.world <= 4)
+    scrptInitM(place.world, *this, candie);
 
   if (isMenuRoom(name)) {
     g.isplaying = 0;
@@ -132,7 +129,9 @@ void objController::onDraw() {
   drawBarValues(game(), v.x, v.y);
 }
 
-TARNEL_SETUP(objController) { k.persistent(); }
+TARNEL_SETUP(objController) {
+  k.persistent();
+}
 
 void ensureController(engine::Room& room) {
   if (room.name() != "MenuPrincipal") return;

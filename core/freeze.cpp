@@ -68,18 +68,34 @@ bool PauseFreeze::obey(engine::Instance& self, const Plan& plan,
   return false;
 }
 
-bool levelFrozen() { return G().pause != 0; }
-void freezeLevel() { G().pause = 1; }
-void thawLevel() { G().pause = 0; }
+bool levelFrozen() {
+  return G().pause != 0;
+}
+void freezeLevel() {
+  G().pause = 1;
+}
+void thawLevel() {
+  G().pause = 0;
+}
 
-const engine::Kind* heroKind() { return engine::Kind::byName("objPlayer"); }
+const engine::Kind* heroKind() {
+  return engine::Kind::byName("objPlayer");
+}
 
-void detachCamera(engine::Room& room) { room.view().follow = nullptr; }
+void detachCamera(engine::Room& room) {
+  room.view().follow = nullptr;
+}
 
-void attachCamera(engine::Room& room) { room.view().follow = heroKind(); }
-void attachCamera(engine::Room& room, const engine::Kind& hero) { room.view().follow = &hero; }
+void attachCamera(engine::Room& room) {
+  room.view().follow = heroKind();
+}
+void attachCamera(engine::Room& room, const engine::Kind& hero) {
+  room.view().follow = &hero;
+}
 
-bool cameraAttached(const engine::Room& room) { return room.view().follow != nullptr; }
+bool cameraAttached(const engine::Room& room) {
+  return room.view().follow != nullptr;
+}
 
 void lockJumps(engine::Room& room, const engine::Kind& heroes) {
   for (engine::Instance* i : room.snapshot(heroes)) {

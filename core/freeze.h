@@ -71,7 +71,9 @@ class PauseFreeze {
 
 // The plans of the obeyers of the level.
 namespace freeze {
-constexpr uint16_t timer(int n) { return static_cast<uint16_t>(1u << n); }
+constexpr uint16_t timer(int n) {
+  return static_cast<uint16_t>(1u << n);
+}
 
 // The hero: its own speeds hspd, vspd, grav; its walk restarts at half speed.
 inline constexpr PauseFreeze::Plan kHero{0, false, false, false, false, 0.5};
@@ -82,7 +84,9 @@ inline constexpr PauseFreeze::Plan kTimeTick{timer(0)};
 // Devices: timers (timed switches at the end of the frame, archers and cannons in it),
 // own speeds (doors, saws, spike walls, stones: pass them as `own`), engine speeds
 // (cannon balls, arrows, rings), path speed (path saws, the leaper).
-constexpr PauseFreeze::Plan timers(uint16_t mask) { return {mask}; }
+constexpr PauseFreeze::Plan timers(uint16_t mask) {
+  return {mask};
+}
 inline constexpr PauseFreeze::Plan kOwnSpeeds{};
 inline constexpr PauseFreeze::Plan kEngineSpeeds{0, true, true, false, false};
 inline constexpr PauseFreeze::Plan kEngineFall{0, false, true, true, false};

@@ -46,6 +46,8 @@ void objMusic::onRoomStart() {
   ensureController(room());
 }
 
-TARNEL_SETUP(objMusic) { k.persistent().invisible(); }
+TARNEL_SETUP(objMusic) {
+  k.persistent().invisible();
+}
 
 }  // namespace tarnel

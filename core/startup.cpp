@@ -16,7 +16,9 @@ double configFor(const std::string& os) {
   return 0;
 }
 
-bool wantsAntiAliasReset(int levelSum) { return levelSum >= 12; }
+bool wantsAntiAliasReset(int levelSum) {
+  return levelSum >= 12;
+}
 
 double soundSetting(double stored) {
   if (engine::approx(stored, 0)) return 0;
@@ -44,12 +46,16 @@ void objInit::onStep() {
   game().gotoRoom("Orvane");
 }
 
-TARNEL_SETUP(objInit) { k.invisible(); }
+TARNEL_SETUP(objInit) {
+  k.invisible();
+}
 
 // ---- objInicio -------------------------------------------------------------------------
 
 namespace {
-bool inSplash(const engine::Instance& i) { return i.room().name() == "Orvane"; }
+bool inSplash(const engine::Instance& i) {
+  return i.room().name() == "Orvane";
+}
 }  // namespace
 
 void objInicio::onCreate() {

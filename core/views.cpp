@@ -53,9 +53,8 @@ struct SpeedRun {
   double h, v;
 };
 constexpr SpeedRun kSpeeds[] = {
-    {1, 1, 27, 5, 7},   {1, 28, 30, 5, 10}, {2, 1, 4, 5, 5},    {2, 5, 30, 5, 7},
-    {3, 1, 12, 5, 7},   {3, 13, 14, 10, 10}, {3, 15, 30, 5, 7}, {4, 1, 19, 5, 7},
-    {4, 20, 30, 7, 7},
+    {1, 1, 27, 5, 7},    {1, 28, 30, 5, 10}, {2, 1, 4, 5, 5},  {2, 5, 30, 5, 7},  {3, 1, 12, 5, 7},
+    {3, 13, 14, 10, 10}, {3, 15, 30, 5, 7},  {4, 1, 19, 5, 7}, {4, 20, 30, 7, 7},
 };
 
 }  // namespace
@@ -76,9 +75,9 @@ LevelView levelView(int world, int level) {
 
 const std::vector<std::string>& fixedViewRooms() {
   static const std::vector<std::string> rooms = {
-      "Orvane",      "MenuPrincipal", "MenuMundos", "MenuOptions", "MenuHTP",
-      "MenuCredits", "MenuAchievements", "MenuM1",  "MenuM2",      "MenuM3",
-      "MenuM4",      "MenuM1Intro",   "MenuUC"};
+      "Orvane",      "MenuPrincipal",    "MenuMundos", "MenuOptions", "MenuHTP",
+      "MenuCredits", "MenuAchievements", "MenuM1",     "MenuM2",      "MenuM3",
+      "MenuM4",      "MenuM1Intro",      "MenuUC"};
   return rooms;
 }
 

@@ -4,12 +4,12 @@
 
 #include <fstream>
 
-#include "core/achievement_controller.h"
 #include "core/controller.h"
 #include "core/globals.h"
 #include "core/music.h"
 #include "core/startup.h"
 #include "engine/game.h"
+#include "missions/achievements.h"
 #include "tests/game/startup_support.h"
 #include "tests/harness.h"
 
@@ -234,14 +234,10 @@ TEST(Splash, SignsInByThePlatformsRuleOnlyWithANetwork) {
   const Case cases[] = {
       {"android", true, true, 0, 0},   // signed in already: nothing asked
       {"android", true, false, 1, 0},  // signs in
-      {"android", false, false, 0, 0},
-      {"ios", true, true, 0, 1},  // asks at every connected launch
-      {"ios", true, false, 0, 1},
-      {"ios", false, false, 0, 0},
-      {"windows", true, false, 0, 0},
-      {"windowsphone", true, false, 0, 0},
-      {"tizen", true, false, 0, 0},
-      {"linux", true, false, 0, 0},
+      {"android", false, false, 0, 0}, {"ios", true, true, 0, 1},  // asks at every connected launch
+      {"ios", true, false, 0, 1},      {"ios", false, false, 0, 0},
+      {"windows", true, false, 0, 0},  {"windowsphone", true, false, 0, 0},
+      {"tizen", true, false, 0, 0},    {"linux", true, false, 0, 0},
   };
   for (const Case& c : cases) {
     Harness h;

@@ -27,10 +27,10 @@ struct Moving {
 class tstStartupFreezer : public engine::Instance {
   TARNEL_OBJECT(tstStartupFreezer, engine::Instance)
   void onStep() override {
-    const bool frozen = withOwn ? freezer.obey(*this, plan, {&hspd, &vspd, &grav})
-                                : freezer.obey(*this, plan);
-    seen.push_back({hspeed, vspeed, gravity, pathSpeed, imageSpeed, hspd, vspd, grav, alarm[0],
-                    alarm[1]});
+    const bool frozen =
+        withOwn ? freezer.obey(*this, plan, {&hspd, &vspd, &grav}) : freezer.obey(*this, plan);
+    seen.push_back(
+        {hspeed, vspeed, gravity, pathSpeed, imageSpeed, hspd, vspd, grav, alarm[0], alarm[1]});
     if (frozen) return;
     ++logicFrames;
   }
@@ -43,7 +43,9 @@ class tstStartupFreezer : public engine::Instance {
   std::vector<uint64_t> fired[12];
   int logicFrames = 0;
 };
-TARNEL_SETUP(tstStartupFreezer) { k.sprite("tstBall"); }
+TARNEL_SETUP(tstStartupFreezer) {
+  k.sprite("tstBall");
+}
 
 class tstStartupHeroLock : public engine::Instance, public JumpLockout {
   TARNEL_OBJECT(tstStartupHeroLock, engine::Instance)
@@ -183,7 +185,8 @@ TEST(Freeze, TheJumpLockoutHoldsEveryHeroUntilItsTimerFires) {
   freezerRoom(h);
   const auto& heroes = engine::kindOf<tstStartupHeroLock>();
   lockJumps(h.room(), heroes);
-  h.room().each<tstStartupHeroLock>([](tstStartupHeroLock& hero) { EXPECT_TRUE(hero.jumpsLocked()); });
+  h.room().each<tstStartupHeroLock>(
+      [](tstStartupHeroLock& hero) { EXPECT_TRUE(hero.jumpsLocked()); });
   unlockJumpsAfter(h.room(), 5, heroes);
   h.step(4);
   h.room().each<tstStartupHeroLock>([](tstStartupHeroLock& hero) { EXPECT_EQ(hero.ispaused, 1); });

@@ -22,7 +22,9 @@ class tstStartupHero : public engine::Instance {
   TARNEL_OBJECT(tstStartupHero, engine::Instance)
   void onCreate() override { detachCamera(room()); }
 };
-TARNEL_SETUP(tstStartupHero) { k.sprite("tstBall"); }
+TARNEL_SETUP(tstStartupHero) {
+  k.sprite("tstBall");
+}
 
 void addStartRooms(Harness& h) {
   h.rooms.addFile("Init", TARNEL_ASSETS_DIR "/rooms/Init.tmx");
@@ -47,7 +49,7 @@ TEST(Display, TheViewWidthFollowsTheDisplaysShape) {
     double width;
   };
   const Case cases[] = {
-      {1920, 1080, 896}, {1280, 720, 896}, {1024, 768, 672},  {1280, 800, 806},
+      {1920, 1080, 896}, {1280, 720, 896}, {1024, 768, 672},   {1280, 800, 806},
       {960, 640, 756},   {800, 480, 840},  {2160, 1080, 1008}, {854, 480, 897},
   };
   for (const Case& c : cases) {
@@ -69,8 +71,8 @@ TEST(Display, ASizeThatCannotBeDividedOrIsPortraitNeverReachesTheLayout) {
     double width, device_w;
   };
   const Case cases[] = {
-      {0, 0, false, 896, 0},    {0, 720, false, 896, 0},     {1280, 0, false, 896, 0},
-      {-1280, 720, false, 896, 0}, {720, 1280, true, 896, 1280},  // portrait: measured on its side
+      {0, 0, false, 896, 0},        {0, 720, false, 896, 0},      {1280, 0, false, 896, 0},
+      {-1280, 720, false, 896, 0},  {720, 1280, true, 896, 1280},  // portrait: measured on its side
       {768, 1024, true, 672, 1024},
   };
   for (const Case& c : cases) {
@@ -140,9 +142,9 @@ TEST(Views, EveryLevelHasARowAndTheMenusAFixedView) {
       EXPECT_GT(views[name].hspeed, 0) << name;
       EXPECT_LT(views[name].hspeed, engine::kUnlimited) << name;
     }
-  for (const char* name : {"Orvane", "MenuPrincipal", "MenuMundos", "MenuOptions", "MenuHTP",
-                           "MenuCredits", "MenuAchievements", "MenuM1", "MenuM2", "MenuM3",
-                           "MenuM4", "MenuM1Intro", "MenuUC"}) {
+  for (const char* name :
+       {"Orvane", "MenuPrincipal", "MenuMundos", "MenuOptions", "MenuHTP", "MenuCredits",
+        "MenuAchievements", "MenuM1", "MenuM2", "MenuM3", "MenuM4", "MenuM1Intro", "MenuUC"}) {
     ASSERT_TRUE(views.count(name)) << name;
     const engine::ViewConfig& v = views[name];
     EXPECT_EQ(v.x, 0) << name;
@@ -161,7 +163,8 @@ TEST(Camera, ALevelOpensAtItsStartViewCatchesUpAtItsSpeedAndReopensThereAfterARe
     const char* room;
     double startX, startY, hspeed, vspeed;
   };
-  const Case cases[] = {{"M3L13", 0, 0, 10, 10}, {"M1L28", 0, 996, 5, 10}, {"M2L5", 536, 375, 5, 7}};
+  const Case cases[] = {
+      {"M3L13", 0, 0, 10, 10}, {"M1L28", 0, 996, 5, 10}, {"M2L5", 536, 375, 5, 7}};
   for (const Case& c : cases) {
     Harness h;
     addStartRooms(h);
