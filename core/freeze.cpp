@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/globals.h"
+#include "core/hero.h"
 #include "engine/kind.h"
 
 namespace tarnel {
@@ -78,43 +79,22 @@ void thawLevel() {
   G().pause = 0;
 }
 
-const engine::Kind* heroKind() {
-  return engine::Kind::byName("objPlayer");
-}
-
 void detachCamera(engine::Room& room) {
   room.view().follow = nullptr;
 }
-
 void attachCamera(engine::Room& room) {
-  room.view().follow = heroKind();
+  room.view().follow = &engine::kindOf<objPlayer>();
 }
-void attachCamera(engine::Room& room, const engine::Kind& hero) {
-  room.view().follow = &hero;
-}
-
 bool cameraAttached(const engine::Room& room) {
   return room.view().follow != nullptr;
 }
 
-void lockJumps(engine::Room& room, const engine::Kind& heroes) {
-  for (engine::Instance* i : room.snapshot(heroes)) {
-    if (!i->active() || i->destroyed()) continue;
-    if (auto* l = dynamic_cast<JumpLockout*>(i)) l->ispaused = 1;
-  }
-}
-
-void unlockJumpsAfter(engine::Room& room, int frames, const engine::Kind& heroes) {
-  for (engine::Instance* i : room.snapshot(heroes))
-    if (i->active() && !i->destroyed()) i->alarm[0] = frames;
-}
-
 void lockJumps(engine::Room& room) {
-  if (const engine::Kind* hero = heroKind()) lockJumps(room, *hero);
+  room.each<objPlayer>([](objPlayer& hero) { hero.ispaused = 1; });
 }
 
 void unlockJumpsAfter(engine::Room& room, int frames) {
-  if (const engine::Kind* hero = heroKind()) unlockJumpsAfter(room, frames, *hero);
+  room.each<objPlayer>([frames](objPlayer& hero) { hero.alarm[0] = frames; });
 }
 
 }  // namespace tarnel

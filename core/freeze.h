@@ -103,28 +103,17 @@ bool levelFrozen();
 void freezeLevel();  // pause = 1
 void thawLevel();    // pause = 0
 
-// The hero's kind, `objPlayer`, when the game has one.
-const engine::Kind* heroKind();
-
-// The camera of a level follows the hero when attached; detached, the view stays where
-// it is. Both act on the current room's view.
+// The camera of a level follows the hero (`objPlayer`) when attached; detached, the
+// view stays where it is. Both act on the current room's view.
 void detachCamera(engine::Room& room);
 void attachCamera(engine::Room& room);
-void attachCamera(engine::Room& room, const engine::Kind& hero);
 bool cameraAttached(const engine::Room& room);
 
-// The hero's jump lockout, `ispaused`: while it is 1 no touch starts an action of the
-// hero. Every hero carries one; the hero's timer 0 ends it when it fires.
-struct JumpLockout {
-  double ispaused = 0;
-  bool jumpsLocked() const { return ispaused != 0; }
-};
-// Every hero in the room: ispaused = 1.
-void lockJumps(engine::Room& room);
-// Every hero in the room: timer 0 armed so that touches act again `frames` frames later.
+// The hero's jump lockout, its `ispaused`: while it is 1 no touch starts an action of the
+// hero. The hero's timer 0 ends it when it fires; the pause freeze does not stop that
+// timer.
+void lockJumps(engine::Room& room);  // every hero: ispaused = 1
+// Every hero: timer 0 armed, so that touches act again `frames` frames from now.
 void unlockJumpsAfter(engine::Room& room, int frames);
-// The same for every instance of `heroes` (the default is `objPlayer`).
-void lockJumps(engine::Room& room, const engine::Kind& heroes);
-void unlockJumpsAfter(engine::Room& room, int frames, const engine::Kind& heroes);
 
 }  // namespace tarnel

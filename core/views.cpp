@@ -1,7 +1,7 @@
 #include "core/views.h"
 
-#include "core/freeze.h"
 #include "core/globals.h"
+#include "core/hero.h"
 #include "engine/util.h"
 
 namespace tarnel {
@@ -100,7 +100,7 @@ engine::ViewConfig followingView(const LevelView& lv) {
   engine::ViewConfig vc = fixedView();
   vc.x = lv.x;
   vc.y = lv.y;
-  vc.follow = heroKind();
+  vc.follow = &engine::kindOf<objPlayer>();
   vc.hborder = G().width / 2;
   vc.vborder = G().height / 2;
   vc.hspeed = lv.hspeed;

@@ -7,6 +7,7 @@
 
 #include "core/freeze.h"
 #include "core/globals.h"
+#include "core/hero.h"
 #include "engine/game.h"
 #include "tests/game/startup_support.h"
 #include "tests/harness.h"
@@ -47,20 +48,12 @@ TARNEL_SETUP(tstStartupFreezer) {
   k.sprite("tstBall");
 }
 
-class tstStartupHeroLock : public engine::Instance, public JumpLockout {
-  TARNEL_OBJECT(tstStartupHeroLock, engine::Instance)
-  void onAlarm(int n) override {
-    if (n == 0) ispaused = 0;
-  }
-};
-TARNEL_SETUP(tstStartupHeroLock) {}
-
 Harness& freezerRoom(Harness& h) {
   h.addRoom("lvl", MapBuilder(200, 100)
                        .path("line", {{0, 0}, {1000, 0}})
                        .object("tstStartupFreezer", 500, 500)
-                       .object("tstStartupHeroLock", 100, 100)
-                       .object("tstStartupHeroLock", 200, 100));
+                       .object("objPlayerM1", 100, 100)
+                       .object("objPlayerM1", 200, 100));
   h.start("lvl");
   return h;
 }
@@ -164,9 +157,10 @@ TEST(Freeze, EachPlanHoldsItsOwnValuesAndGivesThemBackExactly) {
   }
 }
 
-TEST(Freeze, AFrozenObeyerStandsStillWhileTheEngineMovesTheOthers) {
+TEST(Freeze, AFrozenObeyerStandsStillAndMovesOnFromWhereItStopped) {
   Harness h;
   freezerRoom(h);
+  globals(h).pause = 0;
   auto* f = h.first<tstStartupFreezer>();
   f->plan = freeze::kEngineSpeeds;
   f->hspeed = 4;
@@ -180,32 +174,34 @@ TEST(Freeze, AFrozenObeyerStandsStillWhileTheEngineMovesTheOthers) {
   EXPECT_EQ(f->x, 540);
 }
 
-TEST(Freeze, TheJumpLockoutHoldsEveryHeroUntilItsTimerFires) {
+TEST(Freeze, TheJumpLockoutHoldsEveryHeroUntilItsTimerFiresEvenInAFrozenLevel) {
   Harness h;
   freezerRoom(h);
-  const auto& heroes = engine::kindOf<tstStartupHeroLock>();
-  lockJumps(h.room(), heroes);
-  h.room().each<tstStartupHeroLock>(
-      [](tstStartupHeroLock& hero) { EXPECT_TRUE(hero.jumpsLocked()); });
-  unlockJumpsAfter(h.room(), 5, heroes);
+  ASSERT_EQ(globals(h).pause, 1) << "the heroes' creation froze the level";
+  lockJumps(h.room());
+  int heroes = 0;
+  h.room().each<objPlayer>([&](objPlayer& hero) {
+    EXPECT_EQ(hero.ispaused, 1);
+    ++heroes;
+  });
+  EXPECT_EQ(heroes, 2);
+  unlockJumpsAfter(h.room(), 5);
   h.step(4);
-  h.room().each<tstStartupHeroLock>([](tstStartupHeroLock& hero) { EXPECT_EQ(hero.ispaused, 1); });
+  h.room().each<objPlayer>([](objPlayer& hero) { EXPECT_EQ(hero.ispaused, 1); });
   h.step();
-  h.room().each<tstStartupHeroLock>([](tstStartupHeroLock& hero) { EXPECT_EQ(hero.ispaused, 0); });
-  EXPECT_EQ(h.room().count<tstStartupHeroLock>(), 2);
+  h.room().each<objPlayer>([](objPlayer& hero) { EXPECT_EQ(hero.ispaused, 0); });
 }
 
 TEST(Freeze, TheCameraDetachesWhereItIsAndAttachesToTheHero) {
   Harness h;
   freezerRoom(h);
+  EXPECT_FALSE(cameraAttached(h.room())) << "the hero's creation detached it";
   engine::View& v = h.room().view();
-  attachCamera(h.room(), engine::kindOf<tstStartupHeroLock>());
+  attachCamera(h.room());
   EXPECT_TRUE(cameraAttached(h.room()));
   v.hborder = 448;
   v.vborder = 252;
-  h.step();
-  EXPECT_EQ(v.x, 0);
-  auto* hero = h.first<tstStartupHeroLock>();
+  auto* hero = h.first<objPlayer>();
   hero->x = 3000;
   h.step();
   EXPECT_EQ(v.x, 3000 - 448);

@@ -5,6 +5,7 @@
 #include "core/display.h"
 #include "core/freeze.h"
 #include "core/globals.h"
+#include "core/hero.h"
 #include "core/views.h"
 #include "engine/game.h"
 #include "tests/game/startup_support.h"
@@ -16,15 +17,6 @@ using namespace tarnel;
 using startup_support::globals;
 
 namespace {
-
-// A stand-in hero for the camera: it detaches the view at its creation, as the hero does.
-class tstStartupHero : public engine::Instance {
-  TARNEL_OBJECT(tstStartupHero, engine::Instance)
-  void onCreate() override { detachCamera(room()); }
-};
-TARNEL_SETUP(tstStartupHero) {
-  k.sprite("tstBall");
-}
 
 void addStartRooms(Harness& h) {
   h.rooms.addFile("Init", TARNEL_ASSETS_DIR "/rooms/Init.tmx");
@@ -127,7 +119,7 @@ TEST(Views, LevelRowsGiveTheStartPositionAndTheCatchUpSpeed) {
     EXPECT_EQ(v.hborder, 336) << c.room;
     EXPECT_EQ(v.vborder, 252) << c.room;
     EXPECT_TRUE(v.visible);
-    EXPECT_EQ(v.follow, heroKind()) << c.room << " follows the hero";
+    EXPECT_EQ(v.follow, &engine::kindOf<objPlayer>()) << c.room << " follows the hero";
   }
 }
 
@@ -169,7 +161,7 @@ TEST(Camera, ALevelOpensAtItsStartViewCatchesUpAtItsSpeedAndReopensThereAfterARe
     Harness h;
     addStartRooms(h);
     // A room of 100 × 80 tiles with the hero far from the start view.
-    h.addRoom(c.room, MapBuilder(100, 80).object("tstStartupHero", 2000, 1800));
+    h.addRoom(c.room, MapBuilder(100, 80).object("objPlayerM1", 2000, 1800));
     h.start("Init");
     h.step();  // views configured
     h.game->gotoRoom(c.room);
@@ -180,7 +172,7 @@ TEST(Camera, ALevelOpensAtItsStartViewCatchesUpAtItsSpeedAndReopensThereAfterARe
     h.step(5);
     EXPECT_EQ(v.x, c.startX) << "detached: the view stays";
     EXPECT_EQ(v.y, c.startY);
-    attachCamera(h.room(), engine::kindOf<tstStartupHero>());
+    attachCamera(h.room());
     h.step(3);
     EXPECT_EQ(v.x, c.startX + 3 * c.hspeed) << c.room;
     EXPECT_EQ(v.y, c.startY + 3 * c.vspeed) << c.room;
