@@ -7,6 +7,7 @@
 #include "missions/achievements.h"
 #include "missions/progress.h"
 #include "missions/records.h"
+#include "core/controller.h"
 #include "tests/game/missions_support.h"
 
 using testing_support::Harness;
@@ -23,7 +24,7 @@ struct FileGame {
     }
     h.addRoom("Init", MapBuilder(4, 4).object("objAchievementC", 0, 0));
     for (const char* name : {"M1L30", "M2L7", "MenuM1"}) h.addRoom(name, mtest::hostRoom());
-    h.addRoom("Start", MapBuilder(4, 4).object("tstLevelController", 0, 0));
+    h.addRoom("Start", MapBuilder(4, 4).object("objController", 0, 0));
   }
   void start(const char* room = "Init") { h.start(room); }
   tarnel::Globals& g() { return mtest::globals(h); }

@@ -4,19 +4,20 @@
 
 #include "missions/progress.h"
 #include "missions/records.h"
+#include "core/controller.h"
 #include "tests/game/missions_support.h"
 
-using mtest::tstLevelController;
+using tarnel::objController;
 using testing_support::Harness;
 using testing_support::MapBuilder;
 
 namespace {
 
-// A game whose first room holds the stand-in controller; the level rooms are empty.
+// A game whose first room holds the level controller; the level rooms are empty.
 struct LevelGame {
   Harness h;
   LevelGame(std::initializer_list<const char*> levels) {
-    h.addRoom("Start", MapBuilder(4, 4).object("tstLevelController", 0, 0));
+    h.addRoom("Start", MapBuilder(4, 4).object("objController", 0, 0));
     for (const char* name : levels) h.addRoom(name, MapBuilder(28, 16));
     h.addRoom("MenuM1", MapBuilder(28, 16));
     h.start("Start");
@@ -29,7 +30,7 @@ struct LevelGame {
     h.game->restartRoom();
     h.step();
   }
-  double candie() { return h.first<tstLevelController>()->candie; }
+  double candie() { return h.first<objController>()->candie; }
   tarnel::Globals& g() { return mtest::globals(h); }
 };
 
@@ -96,7 +97,7 @@ TEST(SetUp, ANoGemLevelNeverTouchesTheDeathsBudgetOrItsGuard) {
   EXPECT_EQ(lg.g().deaths, 9);
   EXPECT_EQ(lg.candie(), 0);
   // Entered with the guard already set, it leaves it set.
-  lg.h.first<tstLevelController>()->candie = 1;
+  lg.h.first<objController>()->candie = 1;
   lg.restart();
   EXPECT_EQ(lg.candie(), 1);
   EXPECT_EQ(lg.g().deaths, 9);

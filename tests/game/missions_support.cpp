@@ -4,24 +4,8 @@
 #include <memory>
 
 #include "engine/room.h"
-#include "missions/records.h"
 
 namespace mtest {
-
-void tstLevelController::onCreate() {
-  persistent = true;
-  candie = 0;
-}
-
-void tstLevelController::onRoomStart() {
-  tarnel::Globals& g = tarnel::G();
-  g.complete = 0;
-  g.mission1 = g.mission2 = g.mission3 = 0;
-  g.items = 0;
-  const tarnel::RoomPlace place = tarnel::roomPlace(room().name());
-  if (place.isLevel()) tarnel::scrptInitM(place.world, *this, candie);
-  else candie = 0;
-}
 
 void tstRunner::onStep() {
   if (call) call();
@@ -41,7 +25,6 @@ tarnel::Globals& globals(testing_support::Harness& h) {
 }
 
 TARNEL_SETUP(tstRunner) { k.invisible(); }
-TARNEL_SETUP(tstLevelController) { k.invisible(); }
 TARNEL_SETUP(tstHost) { k.invisible(); }
 
 engine::IniDocument progressFile(const std::string& dataDir) {

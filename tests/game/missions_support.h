@@ -1,7 +1,6 @@
 #pragma once
-// Fixtures shared by the mission tests: a stand-in level controller that runs the
-// set-up at room start the way the game's controller does, a plain panel and button
-// for the records to run in, and helpers for the progress file.
+// Fixtures shared by the mission tests: a plain host for the records to run in, a way
+// to run code inside the game, and helpers for the progress file.
 #include <functional>
 #include <map>
 #include <optional>
@@ -14,15 +13,6 @@
 #include "tests/harness.h"
 
 namespace mtest {
-
-// Persistent, like the level controller: zeroes complete, the star flags and items at
-// every room start, then runs the world's set-up with its own `candie`.
-class tstLevelController : public engine::Instance {
-  TARNEL_OBJECT(tstLevelController, engine::Instance)
-  void onCreate() override;
-  void onRoomStart() override;
-  double candie = 0;
-};
 
 // Runs a queued call in its step, then goes.
 class tstRunner : public engine::Instance {
