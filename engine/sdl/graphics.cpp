@@ -74,6 +74,14 @@ Graphics::Graphics(SDL_Renderer* renderer, std::string fontPath)
   subtract_ = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE_MINUS_SRC_COLOR,
                                          SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ZERO,
                                          SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
+  premultipliedMode_ = SDL_ComposeCustomBlendMode(
+      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+  // Whether the renderer takes custom blends at all (the software one does not).
+  if (SDL_Texture* probe = SDL_CreateTexture(r_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_STATIC, 1, 1)) {
+    premultiplied_ = SDL_SetTextureBlendMode(probe, premultipliedMode_) == 0;
+    SDL_DestroyTexture(probe);
+  }
   if (!TTF_WasInit() && TTF_Init() != 0) SDL_Log("tarnel: no text: %s", TTF_GetError());
 }
 
@@ -568,8 +576,18 @@ void Graphics::drawSurface(const DrawCommand& c, const Transform& xf) {
   if (it == surfaces_.end() || !it->second.texture) return;
   Surface& s = it->second;
   s.lastUse = current_.number;
-  SDL_Color col = toColour(kWhite, c.alpha);
-  setTextureBlend(s.texture, c.blend, col);
+  // Drawing into a cleared surface leaves premultiplied colour in it; composing it as
+  // such keeps translucent pixels from darkening twice. Without custom blends (the
+  // software renderer) it is composed as a plain picture.
+  const Uint8 a = toColour(kWhite, c.alpha).a;
+  if (premultiplied_ && SDL_SetTextureBlendMode(s.texture, premultipliedMode_) == 0) {
+    check(SDL_SetTextureColorMod(s.texture, a, a, a), "SDL_SetTextureColorMod");
+  } else {
+    premultiplied_ = false;
+    check(SDL_SetTextureBlendMode(s.texture, SDL_BLENDMODE_BLEND), "SDL_SetTextureBlendMode");
+    check(SDL_SetTextureColorMod(s.texture, 255, 255, 255), "SDL_SetTextureColorMod");
+  }
+  check(SDL_SetTextureAlphaMod(s.texture, a), "SDL_SetTextureAlphaMod");
   SDL_FRect dst{static_cast<float>(xf.X(c.x)), static_cast<float>(xf.Y(c.y)),
                 static_cast<float>(s.w * xf.sx), static_cast<float>(s.h * xf.sy)};
   check(SDL_RenderCopyF(r_, s.texture, nullptr, &dst), "SDL_RenderCopyF");
@@ -627,7 +645,12 @@ void Graphics::runSurfaceCommands(const Frame& frame) {
     }
     if (!into || skip) continue;
     if (c.type == DrawCommand::ClearTarget) {
-      const SDL_Color col = toColour(c.colour, c.alpha);
+      SDL_Color col = toColour(c.colour, c.alpha);
+      if (premultiplied_) {  // the surface holds premultiplied colour
+        col.r = static_cast<Uint8>(col.r * col.a / 255);
+        col.g = static_cast<Uint8>(col.g * col.a / 255);
+        col.b = static_cast<Uint8>(col.b * col.a / 255);
+      }
       check(SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE), "SDL_SetRenderDrawBlendMode");
       SDL_SetRenderDrawColor(r_, col.r, col.g, col.b, col.a);
       check(SDL_RenderClear(r_), "SDL_RenderClear");

@@ -131,7 +131,8 @@ class Graphics : public engine::Graphics {
   std::map<int, TTF_Font*> fonts_;
   uint64_t renders_ = 0;
   bool subtractFallback_ = false, subtractLogged_ = false;
-  SDL_BlendMode subtract_;
+  SDL_BlendMode subtract_, premultipliedMode_;
+  bool premultiplied_ = true;  // until the renderer refuses the blend
   int failures_ = 0;
   bool fontFailed_ = false;
 };
