@@ -10,13 +10,13 @@
 #include "core/startup.h"
 #include "engine/game.h"
 #include "missions/achievements.h"
-#include "tests/game/missions_support.h"
+#include "tests/game/startup_support.h"
 #include "tests/harness.h"
 
 using testing_support::Harness;
 using testing_support::MapBuilder;
 using namespace tarnel;
-using mtest::globals;
+using startup_support::globals;
 
 namespace {
 

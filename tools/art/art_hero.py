@@ -363,6 +363,9 @@ def death_sprites():
             c.star(48, 46, 10 + 30 * g, 6 + 17 * g, n=11, rot=-90 + k * 4, fill='#ffe34a', stroke=INK,
                    sw=2.2, op=fade)
             c.star(48, 46, 6 + 20 * g, 4 + 11 * g, n=11, rot=-80 + k * 4, fill='#ffffff', op=fade * 0.9)
+            if k >= 3:
+                with c.at(0, 0, rot=-8, pivot=(48, 48)):
+                    draw_text(c, 'POW', 48, 53, 13 * min(1, g + 0.3), fill='#f0503f', outline=INK, pen=3.0, edge=1.5)
         if k >= 3:
             f = (k - 3) / 8.0
             r = Rng(11)
@@ -374,10 +377,7 @@ def death_sprites():
                 col = [HERO, SCARF, HERO, SHOE, HERO_SH, SCARF, HERO][i]
                 with c.at(x, y, rot=k * 40 + i * 30):
                     c.blob([(-3, -2), (3, -3), (3.5, 2), (-2.5, 3)], fill=col, stroke=INK, sw=1.2, op=op)
-        if 3 <= k <= 9:
-            g = ease((k - 2) / 3.0)
-            with c.at(0, 0, rot=-8, pivot=(48, 48)):
-                draw_text(c, 'POW', 48, 53, 13 * min(1, g + 0.3), fill='#f0503f', outline=INK, pen=3.0, edge=1.5)
+        out_frames = None
     out.append(s)
 
     # 2: OUCH - squashed flat, a little ghost floats up, stars circle

@@ -31,9 +31,9 @@ def halves(base, comment, draw, group='screens'):
         with c.at(-448 * (i - 1), 0):
             draw(c)
             # fade to the clear colour at the outer edge
-            for j in range(12):
-                w = 5 * (12 - j)
-                c.rect(0 if i == 1 else 896 - w, 0, w, 504, fill=EDGE, op=0.06)
+            for j in range(6):
+                x = 0 if i == 1 else 896 - 10 * (j + 1)
+                c.rect(x if i == 1 else x, 0, 10 * (6 - j) if i == 1 else 10 * (j + 1), 504, fill=EDGE, op=0.12)
         out.append(s)
     return out
 

@@ -1,0 +1,16 @@
+#pragma once
+// Shared by the start-up and controller tests: the globals of a harness's game, read and
+// written between frames (when no game is running, so G() cannot reach them).
+#include <memory>
+
+#include "core/globals.h"
+#include "tests/harness.h"
+
+namespace startup_support {
+
+inline tarnel::Globals& globals(testing_support::Harness& h) {
+  if (!h.game->gameState) h.game->gameState = std::make_shared<tarnel::Globals>();
+  return *static_cast<tarnel::Globals*>(h.game->gameState.get());
+}
+
+}  // namespace startup_support
