@@ -402,16 +402,18 @@ void objPlayer::abilityImages() {
     }
     return;
   }
-  // Later rules override earlier ones.
+  // Later rules override earlier ones. The walking images also set the facing from the
+  // walking speed, except on a slide wall: in the frame a slide begins the speed still
+  // points at the wall, and the slide must face away from it.
   if (is(hspd, 5) && is(jump, 0)) {
     setSprite("sprtPlayerWalkRight");
     imageSpeed = 0.5;
-    dir = 1;
+    if (is(wallgrab, 0)) dir = 1;
   }
   if (is(hspd, -5) && is(jump, 0)) {
     setSprite("sprtPlayerWalkLeft");
     imageSpeed = 0.5;
-    dir = -1;
+    if (is(wallgrab, 0)) dir = -1;
   }
   if (is(jump, 1)) {
     const bool right = is(dir, 1);
