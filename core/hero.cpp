@@ -73,8 +73,8 @@ int objPlayer::steps(double speed) {
 
 void objPlayer::onCreate() {
   // Every level starts frozen, with the camera held still until the level is let go.
-  G().pause = 1;
-  room().view().follow = nullptr;
+  freezeLevel();
+  detachCamera(room());
   grav = 0;
   vspd = 0;
   if (heroStartsLeft(room().name())) {
@@ -88,7 +88,8 @@ void objPlayer::onCreate() {
   }
   // One box for every image: mirroring, rotation and image changes never move it.
   setMask(&game().sprites().get("sprtPlayerWalkRight"));
-  dead = jump = pressed = ispaused = wallgrab = magnetico = savingstats = 0;
+  dead = jump = pressed = ispaused = wallgrab = magnetico = 0;
+  savingstats.reset();
   imageSpeed = 0.5;
   const RoomPlace place = roomPlace(room().name());
   djump = (world() == 3 && place.world == 3 && place.level >= 15) ? 1 : 0;
@@ -116,26 +117,12 @@ bool objPlayer::deathAndFreeze() {
     destroy();
     return true;
   }
-  if (is(G().pause, 1)) {
-    if (is(savingstats, 0)) {
-      hspdtemp = hspd;
-      vspdtemp = vspd;
-      gravtemp = grav;
-      hspd = vspd = grav = 0;
-      imageSpeed = 0;
-      savingstats = 1;
-      if (world() == 3) alarm[1] = -1;  // no bubbles while frozen
-    }
+  const bool wasFrozen = savingstats.latched();
+  if (savingstats.obey(*this, freeze::kHero, {&hspd, &vspd, &grav})) {
+    if (!wasFrozen && world() == 3) alarm[1] = -1;  // no bubbles while frozen
     return true;
   }
-  if (is(savingstats, 1)) {
-    hspd = hspdtemp;
-    vspd = vspdtemp;
-    grav = gravtemp;
-    imageSpeed = 0.5;
-    savingstats = 0;
-    if (world() == 3 && is(magnetico, 1)) alarm[1] = 1;
-  }
+  if (wasFrozen && world() == 3 && is(magnetico, 1)) alarm[1] = 1;
   return false;
 }
 

@@ -12,6 +12,7 @@
 // they are plain public numbers, named as the game's design names them.
 #include <string>
 
+#include "core/freeze.h"
 #include "engine/instance.h"
 
 namespace tarnel {
@@ -52,8 +53,11 @@ class objPlayer : public engine::Instance {
   double pressed = 0;       // 1 from a jump until the touch is let go: arms the cut and wall jump
   double ispaused = 0;      // jump lockout: 1 = a touch starts nothing (the cut still applies)
   double dead = 0;          // 1 = killed: the next frame carries out the death
-  double savingstats = 0;   // 1 while the speeds are saved away by a freeze
-  double hspdtemp = 0, vspdtemp = 0, gravtemp = 0;
+  // The freeze latch, with hspd, vspd and grav as they were when the level froze.
+  PauseFreeze savingstats;
+  double hspdtemp() const { return savingstats.savedOwn(0); }
+  double vspdtemp() const { return savingstats.savedOwn(1); }
+  double gravtemp() const { return savingstats.savedOwn(2); }
   // Abilities of worlds 2 to 4.
   double wallgrab = 0;   // 1 while sliding down a slide wall
   double magnetico = 0;  // 1 in float mode (world 2 weightless, world 3 swimming)

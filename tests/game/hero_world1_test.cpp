@@ -42,9 +42,9 @@ TEST(HeroStart, TheLevelStartsFrozenAndTheHeroWaitsForTheThaw) {
     t.step(20);
     EXPECT_EQ(p->x, x0) << c.name;
     EXPECT_EQ(p->y, y0);
-    EXPECT_EQ(p->savingstats, 1);
+    EXPECT_TRUE(p->savingstats.latched());
     EXPECT_EQ(p->hspd, 0);
-    EXPECT_EQ(p->hspdtemp, 5);
+    EXPECT_EQ(p->hspdtemp(), 5);
     EXPECT_EQ(p->imageSpeed, 0);
     EXPECT_EQ(t.g().jumps, 0);
     t.release();
@@ -53,7 +53,7 @@ TEST(HeroStart, TheLevelStartsFrozenAndTheHeroWaitsForTheThaw) {
     t.step();
     EXPECT_EQ(p->x, x0 + c.firstDx) << c.name;
     EXPECT_EQ(p->y, y0 + c.firstDy) << c.name;
-    EXPECT_EQ(p->savingstats, 0);
+    EXPECT_FALSE(p->savingstats.latched());
     EXPECT_EQ(p->imageSpeed, 0.5);
   }
 }
@@ -99,7 +99,7 @@ TEST(HeroFreeze, AFreezeInMidJumpResumesTheSamePathWhereItStopped) {
       if (pass == 1 && f == 10) {
         t.g().pause = 1;
         t.step(7);
-        EXPECT_EQ(t.hero()->vspdtemp, -3.5);  // -8, then nine frames of 0.5: saved as it was
+        EXPECT_EQ(t.hero()->vspdtemp(), -3.5);  // -8, then nine frames of 0.5: saved as it was
         t.g().pause = 0;
       }
       t.step();
