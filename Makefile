@@ -23,6 +23,7 @@ test: build
 
 bench: build
 	./$(BUILD)/bench/tarnel_bench
+	./$(BUILD)/bench/tarnel_render_bench
 
 clean:
 	rm -rf $(BUILD)
