@@ -2,6 +2,9 @@
 // float mode, the door crush and their images.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "core/hero.h"
 #include "core/solids.h"
 #include "engine/game.h"
@@ -288,5 +291,55 @@ TEST(HeroDoor, AClosingDoorCrushesTheHeroesOfWorldsTwoAndThreeOnly) {
       ASSERT_NE(t.hero(), nullptr) << c.kind;
       EXPECT_EQ(t.hero()->dead, 0) << c.kind;
     }
+  }
+}
+
+TEST(HeroImages, LaterWorldsShowLeftAndRightImagesAndTheWalkSetsTheFacing) {
+  // Flush against a block on the right: the turn, then running and jumping left.
+  const std::vector<std::string> rows = {"#.........", "#.........", "#.........",
+                                         "#.......@#", "##########"};
+  for (const char* kind : kLaterHeroes) {
+    HeroGame t(heroMap(rows, kind, 6, 0));
+    objPlayer* p = t.hero();
+    t.step();
+    EXPECT_EQ(p->sprite()->name, "sprtPlayerWalkLeft") << kind;
+    EXPECT_EQ(p->dir, -1);
+    t.press();
+    t.step(2);
+    EXPECT_EQ(p->sprite()->name, "sprtJumpUL") << kind;
+    t.step(17);
+    EXPECT_EQ(p->sprite()->name, "sprtJumpDL") << kind;
+    // Drawn as it is, never mirrored.
+    const engine::DrawCommand* cmd = nullptr;
+    for (const auto& c : t.h.game->lastFrame().commands)
+      if (c.sprite && c.sprite->name == "sprtJumpDL") cmd = &c;
+    ASSERT_NE(cmd, nullptr);
+    EXPECT_EQ(cmd->xscale, 1);
+    EXPECT_EQ(cmd->angle, 0);
+  }
+}
+
+TEST(HeroSteps, AStraySpeedNeverHangsAFrameNorCarriesTheHeroFar) {
+  struct Case {
+    double hspd, vspd;
+    double dx, dy;  // the most the frame may move
+  };
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  const Case cases[] = {{nan, nan, 0, 0}, {inf, -inf, 0, 0}, {1e300, -1e300, 64, 64},
+                        {-1e9, 0, 64, 1}};
+  std::vector<std::string> rows(12, "#..........................#");
+  rows[10][12] = '@';
+  rows.push_back(std::string(28, '#'));
+  for (const Case& c : cases) {
+    HeroGame t(heroMap(rows, "objPlayerM1"));
+    objPlayer* p = t.hero();
+    p->y = p->y - 100;  // in the air
+    const double x = p->x, y = p->y;
+    p->hspd = c.hspd;
+    p->vspd = c.vspd;
+    t.step();
+    EXPECT_EQ(std::fabs(p->x - x), c.dx) << c.hspd;
+    EXPECT_EQ(std::fabs(p->y - y), c.dy) << c.vspd;
   }
 }
