@@ -25,6 +25,7 @@ Game& Game::current() {
 }
 
 Game* Game::currentOrNull() { return gCurrent; }
+void Game::setCurrent(Game* game) { gCurrent = game; }
 
 Game::Game(Backend backend, SpriteBank& sprites, RoomLibrary& rooms)
     : backend_(backend), sprites_(sprites), rooms_(rooms), draw_(*this) {}

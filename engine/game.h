@@ -42,6 +42,8 @@ class Game {
   // The game that is running a frame or loading a room (there is one at a time).
   static Game& current();
   static Game* currentOrNull();
+  // Makes a game the current one outside its frames (tests that read its state).
+  static void setCurrent(Game* game);
 
   // Enters the first room: creation, game start, room start. Then call frame().
   void start(const std::string& firstRoom);

@@ -135,6 +135,7 @@ Harness::Harness() {
 }
 
 Harness::~Harness() {
+  if (engine::Game::currentOrNull() == game.get()) engine::Game::setCurrent(nullptr);
   game.reset();
   std::error_code ec;
   std::filesystem::remove_all(dataDir, ec);
@@ -144,6 +145,8 @@ engine::Game& Harness::start(const std::string& room) {
   game = std::make_unique<engine::Game>(backend.get(), sprites, rooms);
   game->dataDir = dataDir;
   game->start(room);
+  // Between frames the test reads the game's state as its objects do.
+  engine::Game::setCurrent(game.get());
   return *game;
 }
 
