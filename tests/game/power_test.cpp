@@ -28,6 +28,8 @@ struct PowerRoom {
     h.addRoom(name, m);
     h.start(name);
     G().pause = 0;
+    // The hero stands still, clear of the switches and the barriers.
+    if (!heroOnSwitch1) h.first<objPlayer>()->hspd = 0;
   }
   objM1Switch* s1() { return h.first<objM1Switch>(); }
   objM1Switch2* s2() { return h.first<objM1Switch2>(); }
