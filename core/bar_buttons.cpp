@@ -1,12 +1,12 @@
 #include "core/bar_buttons.h"
 
+#include "core/finish_panel.h"
 #include "core/flow.h"
-#include "core/freeze.h"
 #include "core/flow_links.h"
+#include "core/freeze.h"
 #include "core/gems_exit.h"
 #include "core/globals.h"
 #include "core/pause_menu.h"
-#include "core/finish_panel.h"
 #include "core/transitions.h"
 #include "engine/game.h"
 #include "engine/room.h"
@@ -22,7 +22,9 @@ void BarButton::onCreate() {
   place();
 }
 
-void BarButton::onEndStep() { place(); }
+void BarButton::onEndStep() {
+  place();
+}
 
 void BarButton::place() {
   const engine::View& v = room().view();
@@ -38,7 +40,9 @@ engine::Box BarButton::touchArea() const {
   return {left, top, left + kButtonWidth * designScale(), top + kButtonHeight * designScale()};
 }
 
-bool BarButton::live() const { return G().pause == 0 && !deathRestartPending(); }
+bool BarButton::live() const {
+  return G().pause == 0 && !deathRestartPending();
+}
 
 void objRestartButton::onCreate() {
   BarButton::onCreate();
@@ -85,7 +89,9 @@ void objPauseControl::onTouch() {
   pauseSteps();
 }
 
-void objPauseControl::onBackKey() { pauseSteps(); }
+void objPauseControl::onBackKey() {
+  pauseSteps();
+}
 
 void objPauseControl::onStep() {
   if (game().suspended()) pauseSteps();
@@ -105,8 +111,14 @@ void objPauseControl::pauseSteps() {
   room().create<objPauseFundo>(viewCentreX(), viewCentreY());
 }
 
-TARNEL_SETUP(objRestartButton) { k.touchable().depth(layer::kBarButton); }
-TARNEL_SETUP(objSkipButton) { k.touchable().depth(layer::kBarButton); }
-TARNEL_SETUP(objPauseControl) { k.touchable().depth(layer::kBarButton); }
+TARNEL_SETUP(objRestartButton) {
+  k.touchable().depth(layer::kBarButton);
+}
+TARNEL_SETUP(objSkipButton) {
+  k.touchable().depth(layer::kBarButton);
+}
+TARNEL_SETUP(objPauseControl) {
+  k.touchable().depth(layer::kBarButton);
+}
 
 }  // namespace tarnel

@@ -1,8 +1,8 @@
 #include "core/cards.h"
 
 #include "core/flow.h"
-#include "core/freeze.h"
 #include "core/flow_links.h"
+#include "core/freeze.h"
 #include "core/globals.h"
 #include "engine/game.h"
 #include "engine/room.h"
@@ -26,8 +26,10 @@ void TutorialCard::onTouch() {
   destroy();
 }
 
-#define TARNEL_CARD_SETUP(Name) \
-  TARNEL_SETUP(Name) { k.sprite("sprtTutorialCards").touchable().depth(layer::kCard); }
+#define TARNEL_CARD_SETUP(Name)                                    \
+  TARNEL_SETUP(Name) {                                             \
+    k.sprite("sprtTutorialCards").touchable().depth(layer::kCard); \
+  }
 
 TARNEL_CARD_SETUP(objSimpleJump)
 TARNEL_CARD_SETUP(objWallClimb)

@@ -15,9 +15,9 @@ class TutorialCard : public engine::Instance {
   engine::Box touchArea() const override { return bbox(); }
 };
 
-#define TARNEL_TUTORIAL_CARD(Name)          \
-  class Name : public TutorialCard {        \
-    TARNEL_OBJECT(Name, TutorialCard)       \
+#define TARNEL_TUTORIAL_CARD(Name)    \
+  class Name : public TutorialCard {  \
+    TARNEL_OBJECT(Name, TutorialCard) \
   };
 
 TARNEL_TUTORIAL_CARD(objSimpleJump)

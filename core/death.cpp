@@ -32,7 +32,9 @@ void objPlayerDead::onCreate() {
   game().audio().playSound(p.sound, 1);
 }
 
-void objPlayerDead::onStep() { savingalarm.obey(*this, freeze::kPlayerDead); }
+void objPlayerDead::onStep() {
+  savingalarm.obey(*this, freeze::kPlayerDead);
+}
 
 void objPlayerDead::onAlarm(int n) {
   if (n == 0) hidden = true;
@@ -53,9 +55,13 @@ void countDeath(engine::Room& room, double atX, double atY) {
   room.create<objRealDeathTran>(atX, atY);
 }
 
-void heroDies(engine::Instance& hero) { hero.room().create<objPlayerDead>(hero.x, hero.y); }
+void heroDies(engine::Instance& hero) {
+  hero.room().create<objPlayerDead>(hero.x, hero.y);
+}
 
-void heroLeftRoom(engine::Instance& hero) { countDeath(hero.room(), hero.x, hero.y); }
+void heroLeftRoom(engine::Instance& hero) {
+  countDeath(hero.room(), hero.x, hero.y);
+}
 
 namespace {
 // The hero carries out its own removal; the level flow does the rest of a death.
@@ -66,6 +72,8 @@ namespace {
 }();
 }  // namespace
 
-TARNEL_SETUP(objPlayerDead) { k.sprite("sprtDeath1").depth(layer::kDeathAnimation); }
+TARNEL_SETUP(objPlayerDead) {
+  k.sprite("sprtDeath1").depth(layer::kDeathAnimation);
+}
 
 }  // namespace tarnel

@@ -50,10 +50,16 @@ void FinishIcon::onCreate() {
   imageSpeed = 0;
   fadeInStart(*this);
 }
-void FinishIcon::onAlarm(int n) { fadeInFired(*this, n); }
+void FinishIcon::onAlarm(int n) {
+  fadeInFired(*this, n);
+}
 
-void FinishStar::onCreate() { fadeInStart(*this); }
-void FinishStar::onAlarm(int n) { fadeInFired(*this, n); }
+void FinishStar::onCreate() {
+  fadeInStart(*this);
+}
+void FinishStar::onAlarm(int n) {
+  fadeInFired(*this, n);
+}
 
 void objFinishButton::onCreate() {
   pressed = 0;
@@ -90,9 +96,13 @@ void moveOn(engine::Instance& button, bool byNext) {
   }
 }
 
-#define TARNEL_ITEM_SETUP(Name, Sprite) \
-  TARNEL_SETUP(Name) { k.sprite(Sprite).depth(layer::kPanelItem); }
-TARNEL_SETUP(objFinishBack) { k.depth(layer::kPanel); }
+#define TARNEL_ITEM_SETUP(Name, Sprite)        \
+  TARNEL_SETUP(Name) {                         \
+    k.sprite(Sprite).depth(layer::kPanelItem); \
+  }
+TARNEL_SETUP(objFinishBack) {
+  k.depth(layer::kPanel);
+}
 TARNEL_ITEM_SETUP(objFinishClock0, "sprtFinishIcons")
 TARNEL_ITEM_SETUP(objFinishClock1, "sprtFinishIcons")
 TARNEL_ITEM_SETUP(objFinishClock2, "sprtFinishIcons")
@@ -104,6 +114,8 @@ TARNEL_ITEM_SETUP(objStar3, "sprtStar")
 TARNEL_ITEM_SETUP(objNoStar1, "sprtNoStar")
 TARNEL_ITEM_SETUP(objNoStar2, "sprtNoStar")
 TARNEL_ITEM_SETUP(objNoStar3, "sprtNoStar")
-TARNEL_SETUP(objFinishButton) { k.sprite("sprtFinishNext").touchable().depth(layer::kPanelItem); }
+TARNEL_SETUP(objFinishButton) {
+  k.sprite("sprtFinishNext").touchable().depth(layer::kPanelItem);
+}
 
 }  // namespace tarnel

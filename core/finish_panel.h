@@ -42,8 +42,8 @@ class FinishStar : public engine::Instance {
   void onCreate() override;
   void onAlarm(int n) override;
 };
-#define TARNEL_FINISH_STAR(Name)   \
-  class Name : public FinishStar { \
+#define TARNEL_FINISH_STAR(Name)    \
+  class Name : public FinishStar {  \
     TARNEL_OBJECT(Name, FinishStar) \
   };
 TARNEL_FINISH_STAR(objStar1)

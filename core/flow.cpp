@@ -50,7 +50,9 @@ std::string worldPicture(int world, const std::string& what) {
   return "sprtM" + std::to_string(world) + what;
 }
 
-void totalsSave() { progress::saveTotals(G()); }
+void totalsSave() {
+  progress::saveTotals(G());
+}
 
 double viewCentreX() {
   const engine::View& v = engine::Game::current().room().view();

@@ -43,7 +43,9 @@ const std::vector<TutorialCardRow>& tutorialCards();
 const TutorialCardRow* tutorialCardIn(const std::string& room);
 // The row of a card object, by its name.
 const TutorialCardRow* tutorialCardNamed(const std::string& card);
-inline bool isCardRoom(const std::string& room) { return tutorialCardIn(room) != nullptr; }
+inline bool isCardRoom(const std::string& room) {
+  return tutorialCardIn(room) != nullptr;
+}
 
 // The world (1 to 4) of a level room or a level select, 0 for every other room.
 int worldOfRoom(const std::string& room);

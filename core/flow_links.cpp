@@ -11,7 +11,9 @@
 namespace tarnel {
 
 namespace {
-engine::Room& currentRoom() { return engine::Game::current().room(); }
+engine::Room& currentRoom() {
+  return engine::Game::current().room();
+}
 }  // namespace
 
 double musicReplay() {
@@ -34,21 +36,39 @@ void setControllerCandie(double value) {
 
 void runFinishRecord(objFinishBack& panel) {
   switch (worldOfRoom(panel.room().name())) {
-    case 1: scrptFinishM1(panel); break;
-    case 2: scrptFinishM2(panel); break;
-    case 3: scrptFinishM3(panel); break;
-    case 4: scrptFinishM4(panel); break;
-    default: break;
+    case 1:
+      scrptFinishM1(panel);
+      break;
+    case 2:
+      scrptFinishM2(panel);
+      break;
+    case 3:
+      scrptFinishM3(panel);
+      break;
+    case 4:
+      scrptFinishM4(panel);
+      break;
+    default:
+      break;
   }
 }
 
 void runSkipRecord(objSkipButton& button) {
   switch (worldOfRoom(button.room().name())) {
-    case 1: scrptSkipLevelM1(button); break;
-    case 2: scrptSkipLevelM2(button); break;
-    case 3: scrptSkipLevelM3(button); break;
-    case 4: scrptSkipLevelM4(button); break;
-    default: return;
+    case 1:
+      scrptSkipLevelM1(button);
+      break;
+    case 2:
+      scrptSkipLevelM2(button);
+      break;
+    case 3:
+      scrptSkipLevelM3(button);
+      break;
+    case 4:
+      scrptSkipLevelM4(button);
+      break;
+    default:
+      return;
   }
   // The record has stored the level as completed; the button keeps the mark itself
   // (never the global `complete`, which would take the bar away during the transition).

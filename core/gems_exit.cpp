@@ -20,7 +20,9 @@ void objGem::taken(engine::Instance&) {
   game().audio().playSound("sndDiamantes", 1);
 }
 
-void objLightR::onCreate() { imageSpeed = 0.5; }
+void objLightR::onCreate() {
+  imageSpeed = 0.5;
+}
 
 void objLightR::reached(engine::Instance&) {
   game().audio().playSound("sndPortal", 1);
@@ -30,7 +32,9 @@ void objLightR::reached(engine::Instance&) {
   destroy();
 }
 
-void objEntradaPortal::onCreate() { imageSpeed = 1; }
+void objEntradaPortal::onCreate() {
+  imageSpeed = 1;
+}
 
 void objEntradaPortal::onStep() {
   // "Reaches" rather than "is": the finish can never be missed, whatever the strip.
@@ -43,8 +47,14 @@ void objEntradaPortal::onStep() {
   destroy();
 }
 
-TARNEL_SETUP(objGem) { k.sprite("sprtGem").onContact<objPlayer>(&objGem::taken); }
-TARNEL_SETUP(objLightR) { k.sprite("sprtLightR").onContact<objPlayer>(&objLightR::reached); }
-TARNEL_SETUP(objEntradaPortal) { k.sprite("sprtPortal"); }
+TARNEL_SETUP(objGem) {
+  k.sprite("sprtGem").onContact<objPlayer>(&objGem::taken);
+}
+TARNEL_SETUP(objLightR) {
+  k.sprite("sprtLightR").onContact<objPlayer>(&objLightR::reached);
+}
+TARNEL_SETUP(objEntradaPortal) {
+  k.sprite("sprtPortal");
+}
 
 }  // namespace tarnel

@@ -2,8 +2,8 @@
 
 #include "core/fade_in.h"
 #include "core/flow.h"
-#include "core/freeze.h"
 #include "core/flow_links.h"
+#include "core/freeze.h"
 #include "core/globals.h"
 #include "core/transitions.h"
 #include "engine/game.h"
@@ -29,8 +29,12 @@ void objPauseFundo::onAlarm(int n) {
   room().create<objExit>(cx, v.y + 360);
 }
 
-void objContinue::onCreate() { fadeInStart(*this); }
-void objContinue::onAlarm(int n) { fadeInFired(*this, n); }
+void objContinue::onCreate() {
+  fadeInStart(*this);
+}
+void objContinue::onAlarm(int n) {
+  fadeInFired(*this, n);
+}
 
 void objContinue::onTouch() {
   G().pause = 0;
@@ -69,10 +73,18 @@ void replayLevel(engine::Instance& button) {
   button.game().restartRoom();
 }
 
-void objExit::onCreate() { fadeInStart(*this); }
-void objExit::onAlarm(int n) { fadeInFired(*this, n); }
-void objExit::onTouch() { leave(); }
-void objExit::onBackKey() { leave(); }
+void objExit::onCreate() {
+  fadeInStart(*this);
+}
+void objExit::onAlarm(int n) {
+  fadeInFired(*this, n);
+}
+void objExit::onTouch() {
+  leave();
+}
+void objExit::onBackKey() {
+  leave();
+}
 
 void objExit::leave() {
   const int world = worldOfRoom(room().name());
@@ -89,9 +101,17 @@ void objExit::leave() {
   }
 }
 
-TARNEL_SETUP(objPauseFundo) { k.depth(layer::kPanel); }
-TARNEL_SETUP(objContinue) { k.sprite("sprtContinue").touchable().depth(layer::kPanelItem); }
-TARNEL_SETUP(objRestart) { k.sprite("sprtRestart").touchable().depth(layer::kPanelItem); }
-TARNEL_SETUP(objExit) { k.sprite("sprtExit").touchable().depth(layer::kPanelItem); }
+TARNEL_SETUP(objPauseFundo) {
+  k.depth(layer::kPanel);
+}
+TARNEL_SETUP(objContinue) {
+  k.sprite("sprtContinue").touchable().depth(layer::kPanelItem);
+}
+TARNEL_SETUP(objRestart) {
+  k.sprite("sprtRestart").touchable().depth(layer::kPanelItem);
+}
+TARNEL_SETUP(objExit) {
+  k.sprite("sprtExit").touchable().depth(layer::kPanelItem);
+}
 
 }  // namespace tarnel

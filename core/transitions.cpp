@@ -1,8 +1,8 @@
 #include "core/transitions.h"
 
 #include "core/flow.h"
-#include "core/freeze.h"
 #include "core/flow_links.h"
+#include "core/freeze.h"
 #include "core/globals.h"
 #include "engine/game.h"
 #include "engine/room.h"
@@ -72,7 +72,11 @@ void objRealDeathTran::thaw() {
   destroy();
 }
 
-TARNEL_SETUP(objDeathTransition) { k.depth(layer::kTransition).persistent(); }
-TARNEL_SETUP(objRealDeathTran) { k.depth(layer::kTransition).persistent(); }
+TARNEL_SETUP(objDeathTransition) {
+  k.depth(layer::kTransition).persistent();
+}
+TARNEL_SETUP(objRealDeathTran) {
+  k.depth(layer::kTransition).persistent();
+}
 
 }  // namespace tarnel

@@ -81,11 +81,11 @@ TEST(ExitLight, TheLightOpensThePortalAndFrameTwelveFinishesTheLevel) {
   auto* portal = t.first<objEntradaPortal>();
   EXPECT_EQ(portal->x, 14 * 32 + 16);
   const double time = t.g().time;
-  const int tickLeft = t.first<objController>()->alarm[0];
+  t.first<objController>()->alarm[0] = 6;  // the next tick falls before frame 12
   t.step(11);
   EXPECT_EQ(t.g().pause, 0) << "the level runs on to the portal's frame 12";
   EXPECT_EQ(t.count<objFinishBack>(), 0);
-  if (tickLeft <= 11) EXPECT_EQ(t.g().time, time - 1) << "the time still ticks";
+  EXPECT_EQ(t.g().time, time - 1) << "the time still ticks";
   t.step();  // the portal's frame 12
   const auto& drawn = t.h.backend.graphics.last.commands;
   EXPECT_TRUE(std::none_of(drawn.begin(), drawn.end(), [](const engine::DrawCommand& d) {
@@ -124,16 +124,28 @@ TEST(FinishPanel, IconsAndStarsComeAfterNineteenFramesAsTheRecordJudged) {
   };
   const Case cases[] = {
       // comb 1: no gems, jumps, gems; taking gems loses the no-gem star.
-      {"M1L1", 0, false, {"objFinishClock2", "objFinishClock3", "objFinishClock1"},
+      {"M1L1",
+       0,
+       false,
+       {"objFinishClock2", "objFinishClock3", "objFinishClock1"},
        {"objStar1", "objStar2", "objNoStar3"}},
       // comb 2: deaths, jumps, gems; no deaths, all three gems.
-      {"M1L2", 3, false, {"objFinishClock4", "objFinishClock3", "objFinishClock1"},
+      {"M1L2",
+       3,
+       false,
+       {"objFinishClock4", "objFinishClock3", "objFinishClock1"},
        {"objStar1", "objStar2", "objStar3"}},
       // comb 3: no gems, time, gems; a star earned before stays full.
-      {"M1L14", 3, true, {"objFinishClock2", "objFinishClock0", "objFinishClock1"},
+      {"M1L14",
+       3,
+       true,
+       {"objFinishClock2", "objFinishClock0", "objFinishClock1"},
        {"objStar1", "objStar2", "objStar3"}},
       // comb 4: deaths, time, gems; two gems.
-      {"M1L3", 2, false, {"objFinishClock4", "objFinishClock0", "objFinishClock1"},
+      {"M1L3",
+       2,
+       false,
+       {"objFinishClock4", "objFinishClock0", "objFinishClock1"},
        {"objStar1", "objStar2", "objNoStar3"}},
   };
   for (const Case& c : cases) {

@@ -94,8 +94,8 @@ TEST(PauseMenu, NothingOpensItUnlessTheLevelRuns) {
   struct Case {
     const char* state;
   };
-  const Case cases[] = {{"level start"},  {"tutorial card"}, {"bar restart"},
-                        {"pause panel"},  {"portal open"},   {"finish panel"}};
+  const Case cases[] = {{"level start"}, {"tutorial card"}, {"bar restart"},
+                        {"pause panel"}, {"portal open"},   {"finish panel"}};
   const Opener openers[] = {Opener::Button, Opener::BackKey, Opener::SystemPause};
   for (const Case& c : cases) {
     for (Opener how : openers) {
@@ -224,7 +224,8 @@ TEST(PauseMenu, ExitLeavesAtOnceForTheWorldsLevelSelectWithTheMenuTrack) {
     const char* select;
     bool byBackKey;
   };
-  const Case cases[] = {{"M1L2", "MenuM1", false}, {"M3L2", "MenuM3", false}, {"M3L2", "MenuM3", true}};
+  const Case cases[] = {
+      {"M1L2", "MenuM1", false}, {"M3L2", "MenuM3", false}, {"M3L2", "MenuM3", true}};
   for (const Case& c : cases) {
     BootedGame t;
     runningLevel(t, c.level);

@@ -17,6 +17,8 @@ void flowLevelButton::onAlarm(int n) {
   if (n == 0) game().gotoRoom(propString("level"));
 }
 
-TARNEL_SETUP(flowLevelButton) { k.sprite("tstBlock").touchable(); }
+TARNEL_SETUP(flowLevelButton) {
+  k.sprite("tstBlock").touchable();
+}
 
 }  // namespace flow_test

@@ -68,7 +68,9 @@ inline std::vector<std::string> plainLevel() {
 }
 
 // A menu room: nothing in it.
-inline MapBuilder menuMap() { return MapBuilder(28, 16); }
+inline MapBuilder menuMap() {
+  return MapBuilder(28, 16);
+}
 
 // The game on the headless backend, with display-to-room helpers for taps.
 struct FlowGame {
@@ -160,12 +162,15 @@ struct BootedGame : FlowGame {
   // Rooms the test adds before boot(); the level selects and the world select are added
   // here.
   void boot() {
-    room("MenuPrincipal", MapBuilder(28, 16).object("objMusic", 0, 0).object("objAchievementC", 0, 0));
+    // The persistent controllers come from a first room, as the real ones come from Init.
+    room("Boot", MapBuilder(28, 16).object("objMusic", 0, 0).object("objAchievementC", 0, 0));
+    room("MenuPrincipal", menuMap());
     room("MenuMundos", menuMap());
     for (int w = 1; w <= 4; ++w)
       room("MenuM" + std::to_string(w),
            MapBuilder(28, 16).object("flowLevelButton", kLevelButtonX, kLevelButtonY));
-    start("MenuPrincipal");
+    start("Boot");
+    h.game->gotoRoom("MenuPrincipal");
     step();
   }
   // From the level select of its world, by a level button: returns once the level's
@@ -180,7 +185,7 @@ struct BootedGame : FlowGame {
     ASSERT_NE(button, nullptr);
     button->props["level"] = level;
     tap(kLevelButtonX + 16, kLevelButtonY + 16);  // frame 0 of the transition
-    step(34);                                      // frame 34: the room changes
+    step(34);                                     // frame 34: the room changes
     EXPECT_EQ(roomName(), level);
   }
   tarnel::objPlayer* hero() { return first<tarnel::objPlayer>(); }
