@@ -291,3 +291,28 @@ TEST(BarButtons, SkipRecordsTheLevelAndMovesOnAfterThirtySixFrames) {
     }
   }
 }
+
+TEST(BarButtons, EachButtonTakesTouchesOverItsPictureOnEveryDisplayShape) {
+  // Display, button, and room x positions just inside and just outside its picture.
+  struct Case {
+    int displayW, displayH;
+    double left, right;  // the picture's edges in room units: X × width / 896, 62 wide scaled
+  };
+  const Case cases[] = {
+      {896, 504, 822, 884},     // 16:9, the design frame
+      {1024, 768, 616.5, 663},  // 4:3: width 672, everything × 0.75
+  };
+  for (const Case& c : cases) {
+    for (double x : {c.left - 1, c.left + 1, c.right - 1, c.right + 1}) {
+      BootedGame t;
+      t.h.backend.platform.width = c.displayW;
+      t.h.backend.platform.height = c.displayH;
+      runningLevel(t);
+      const bool inside = x > c.left && x < c.right;
+      const engine::View& v = t.rm().view();
+      t.press(x, v.y + 20);
+      t.step();
+      EXPECT_EQ(t.count<objPauseFundo>(), inside ? 1 : 0) << c.displayW << " at x " << x;
+    }
+  }
+}

@@ -76,8 +76,8 @@ inline MapBuilder menuMap() {
 struct FlowGame {
   Harness h;
   FlowGame() {
-    h.backend.platform.width = 896;  // one display pixel per room unit
-    h.backend.platform.height = 504;
+    h.backend.platform.width = 896;   // one display pixel per room unit, unless a test
+    h.backend.platform.height = 504;  // asks for another display
   }
   void room(const std::string& name, const MapBuilder& map) { h.addRoom(name, map); }
   void order(std::vector<std::string> names) { h.rooms.setOrder(std::move(names)); }
@@ -91,7 +91,8 @@ struct FlowGame {
     // A touch let go in the last frame is still down until the next frame reads it.
     if (h.backend.input.held()) ADD_FAILURE() << "a new touch needs a frame after the last one";
     const engine::View& v = h.room().view();
-    h.press(rx - v.x, ry - v.y);
+    h.press((rx - v.x) * h.backend.platform.width / v.w,
+            (ry - v.y) * h.backend.platform.height / v.h);
   }
   void release() { h.release(); }
   // Press in one frame, let go before the next.
