@@ -69,6 +69,22 @@ Port fitView(double viewW, double viewH, int outW, int outH) {
   return p;
 }
 
+void Graphics::attach(SDL_Renderer* renderer) {
+  releaseTextures();
+  for (auto& [id, s] : surfaces_) {
+    if (s.texture) SDL_DestroyTexture(s.texture);
+    lost_.push_back(id);
+  }
+  surfaces_.clear();
+  r_ = renderer;
+  premultiplied_ = false;
+  if (SDL_Texture* probe = SDL_CreateTexture(r_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_STATIC, 1, 1)) {
+    premultiplied_ = SDL_SetTextureBlendMode(probe, premultipliedMode_) == 0;
+    SDL_DestroyTexture(probe);
+  }
+  subtractFallback_ = false;
+}
+
 Graphics::Graphics(SDL_Renderer* renderer, std::string fontPath)
     : r_(renderer), fontPath_(std::move(fontPath)) {
   subtract_ = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE_MINUS_SRC_COLOR,
@@ -78,10 +94,7 @@ Graphics::Graphics(SDL_Renderer* renderer, std::string fontPath)
       SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
       SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
   // Whether the renderer takes custom blends at all (the software one does not).
-  if (SDL_Texture* probe = SDL_CreateTexture(r_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_STATIC, 1, 1)) {
-    premultiplied_ = SDL_SetTextureBlendMode(probe, premultipliedMode_) == 0;
-    SDL_DestroyTexture(probe);
-  }
+  attach(renderer);
   if (!TTF_WasInit() && TTF_Init() != 0) SDL_Log("tarnel: no text: %s", TTF_GetError());
 }
 

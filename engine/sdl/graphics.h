@@ -49,6 +49,9 @@ class Graphics : public engine::Graphics {
   // Draws the picture a fraction t of the way from the previous logic frame to the
   // last one into the renderer's current target, of outW × outH pixels.
   void render(double t, int outW, int outH);
+  // Moves to a new renderer (the window was remade): every texture is made again and
+  // every surface is lost.
+  void attach(SDL_Renderer* renderer);
   // Renderer resets (a phone's context loss, a driver reset) discard surfaces.
   void handleEvent(const SDL_Event& e);
 

@@ -76,8 +76,7 @@ Platform::Platform(std::string dataDir, std::string osOverride)
 }
 
 void Platform::resetDisplay(int antiAlias, bool vsync) {
-  // The renderer's multisampling is fixed when the window is made; only vsync follows.
-  if (setVsync) setVsync(vsync);
+  if (reset) reset(antiAlias, vsync);
 }
 
 void Platform::openUrl(const std::string& url) {

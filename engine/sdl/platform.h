@@ -53,7 +53,7 @@ class Platform : public engine::Platform {
   Platform(std::string dataDir, std::string osOverride);
   int displayWidth() const override { return measure.width(); }
   int displayHeight() const override { return measure.height(); }
-  int antiAliasLevels() const override { return 0; }
+  int antiAliasLevels() const override { return aaLevels; }
   void resetDisplay(int antiAlias, bool vsync) override;
   std::string osName() const override { return os_; }
   bool networkConnected() const override { return false; }
@@ -65,8 +65,10 @@ class Platform : public engine::Platform {
   DisplayMeasure measure;
   // How links are opened (SDL_OpenURL); tests put their own here.
   std::function<void(const std::string&)> opener;
-  // Set by the window: turns vertical sync on or off.
-  std::function<void(bool)> setVsync;
+  // Set by the window: the multisampling levels its GPU offers (2 + 4 + 8 over those
+  // available; 0 without GL), and how the display is remade with a level and vsync.
+  int aaLevels = 0;
+  std::function<void(int, bool)> reset;
 
  private:
   std::string os_;

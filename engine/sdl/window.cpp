@@ -37,16 +37,35 @@ Window::Window(const WindowOptions& o) : options_(o) {
   if (!o.hidden && (driver == "offscreen" || driver == "dummy"))
     throw std::runtime_error("no display to open a window on (use --headless or --screenshot)");
 
-  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  Uint32 flags = 0;
   if (o.hidden) flags |= SDL_WINDOW_HIDDEN;
   if (o.fullscreen && !o.hidden) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             o.width, o.height, flags);
+  open(o.width, o.height, flags, 0);
+
+  IMG_Init(IMG_INIT_PNG);
+  if (TTF_Init() != 0) SDL_Log("tarnel: no text: %s", TTF_GetError());
+  const std::filesystem::path assets(o.assetsDir);
+  graphics_ = std::make_unique<Graphics>(renderer_, (assets / "fonts" / "Comfortaa-Bold.ttf").string());
+  platform_ = std::make_unique<Platform>(o.dataDir, o.os);
+  platform_->reset = [this](int aa, bool vsync) { resetDisplay(aa, vsync); };
+  platform_->aaLevels = aaLevels_;
+  audio_ = o.audio ? std::make_unique<Audio>((assets / "sounds").string(), (assets / "music").string())
+                   : nullptr;
+  if (!audio_) audio_ = std::make_unique<Audio>("", "", 0);
+  input_.onEvent = [this](const SDL_Event& e) { onEvent(e); };
+  measure();
+}
+
+// Opens the window and its renderer: the GPU one where there is one, else software.
+void Window::open(int w, int h, Uint32 extraFlags, int samples) {
+  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
+  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
+  window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             w, h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | extraFlags);
   if (!window_) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
   SDL_SetWindowMinimumSize(window_, 320, 180);
-
   const Uint32 gpu = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE |
-                     (o.vsync && !o.hidden ? SDL_RENDERER_PRESENTVSYNC : 0);
+                     (options_.vsync && !options_.hidden ? SDL_RENDERER_PRESENTVSYNC : 0);
   renderer_ = SDL_CreateRenderer(window_, -1, gpu);
   if (!renderer_) {
     SDL_Log("tarnel: no GPU renderer (%s); drawing in software", SDL_GetError());
@@ -56,19 +75,49 @@ Window::Window(const WindowOptions& o) : options_(o) {
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(renderer_, &info);
   vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  samples_ = samples;
+  // The GPU's multisampling levels, read from the renderer's own GL context.
+  aaLevels_ = 0;
+  if (std::string(info.name).rfind("opengl", 0) == 0 && SDL_GL_GetCurrentContext()) {
+    using GetIntegerv = void (*)(unsigned, int*);
+    auto get = reinterpret_cast<GetIntegerv>(SDL_GL_GetProcAddress("glGetIntegerv"));
+    int max = 0;
+    if (get) get(0x8D57 /* GL_MAX_SAMPLES */, &max);
+    for (int level : {2, 4, 8})
+      if (max >= level) aaLevels_ += level;
+  }
+}
 
-  IMG_Init(IMG_INIT_PNG);
-  if (TTF_Init() != 0) SDL_Log("tarnel: no text: %s", TTF_GetError());
-  const std::filesystem::path assets(o.assetsDir);
-  graphics_ = std::make_unique<Graphics>(renderer_, (assets / "fonts" / "Comfortaa-Bold.ttf").string());
-  platform_ = std::make_unique<Platform>(o.dataDir, o.os);
-  platform_->setVsync = [this](bool on) {
-    if (SDL_RenderSetVSync(renderer_, on ? 1 : 0) == 0) vsync_ = on;
-  };
-  audio_ = o.audio ? std::make_unique<Audio>((assets / "sounds").string(), (assets / "music").string())
-                   : nullptr;
-  if (!audio_) audio_ = std::make_unique<Audio>("", "", 0);
-  input_.onEvent = [this](const SDL_Event& e) { onEvent(e); };
+// The display remade with multisampling (the game asks for 8x where 4x and 8x are
+// offered) and vsync. A new level needs a new window and renderer: every texture is
+// made again and the game's surfaces are lost, which it notices and rebuilds.
+void Window::resetDisplay(int antiAlias, bool vsync) {
+  options_.vsync = vsync;
+  const bool level = antiAlias == 2 || antiAlias == 4 || antiAlias == 8;
+  const bool offered = antiAlias == 0 || (level && (aaLevels_ & antiAlias) != 0);
+  if (options_.hidden || !offered || antiAlias == samples_) {
+    if (SDL_RenderSetVSync(renderer_, vsync && !options_.hidden ? 1 : 0) == 0)
+      vsync_ = vsync && !options_.hidden;
+    return;
+  }
+  int w = options_.width, h = options_.height;
+  SDL_GetWindowSize(window_, &w, &h);
+  const Uint32 keep = SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MAXIMIZED);
+  const int levels = aaLevels_;
+  graphics_->attach(nullptr);
+  SDL_DestroyRenderer(renderer_);
+  SDL_DestroyWindow(window_);
+  renderer_ = nullptr;
+  window_ = nullptr;
+  try {
+    open(w, h, keep, antiAlias);
+  } catch (const std::runtime_error& e) {
+    SDL_Log("tarnel: no %dx multisampling (%s); going on without", antiAlias, e.what());
+    open(w, h, keep, 0);
+  }
+  aaLevels_ = levels;
+  platform_->aaLevels = levels;
+  graphics_->attach(renderer_);
   measure();
 }
 

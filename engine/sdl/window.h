@@ -1,6 +1,8 @@
 #pragma once
 // The SDL backend as a whole: one window (or a hidden one for screenshots), its
 // renderer, the mixer, the event feed and the platform, wired together.
+#include <SDL_stdinc.h>
+
 #include <memory>
 #include <string>
 
@@ -57,6 +59,10 @@ class Window {
 
  private:
   void measure();
+  void open(int w, int h, Uint32 extraFlags, int samples);
+  void resetDisplay(int antiAlias, bool vsync);
+  int samples_ = 0;
+  int aaLevels_ = 0;
   void onEvent(const union SDL_Event& e);
 
   WindowOptions options_;

@@ -244,7 +244,9 @@ TEST_P(Render, SurfacesTakeTheirDrawingOncePerLogicFrameNotPerRender) {
   // The GPU composes a surface as the premultiplied picture it holds: half-opaque
   // white over black is mid grey. (The software renderer, without custom blends,
   // darkens translucent surface pixels once more.)
-  if (std::string(GetParam()) == "opengl") EXPECT_NEAR(once, 128, 6);
+  if (std::string(GetParam()) == "opengl") {
+    EXPECT_NEAR(once, 128, 6);
+  }
   // The next logic frame draws into it again.
   f.number = 2;
   graphics_->submit(f);

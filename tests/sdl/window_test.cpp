@@ -88,3 +88,47 @@ TEST(Window, AClickInTheWindowReachesTheGameAndFramesAreShown) {
   EXPECT_EQ(corner & 0xFFFFFF, 0u);
   EXPECT_EQ(window.graphics().failures(), 0);
 }
+
+// The start-up asks for 8x multisampling where the display offers 4x and 8x: the window
+// is remade with the level asked for, the game's surfaces are lost (and rebuilt by their owners), and
+// frames go on.
+TEST(Window, ResettingTheDisplayWithMultisamplingKeepsDrawing) {
+  const char* display = std::getenv("DISPLAY");
+  if (!display || !*display)
+    GTEST_SKIP() << "no X display; ctest runs this under xvfb-run when Xvfb is installed";
+  engine::sdl::WindowOptions o;
+  o.width = 320;
+  o.height = 180;
+  o.audio = false;
+  o.assetsDir = TARNEL_ASSETS_DIR;
+  engine::sdl::Window window(o);
+  const int levels = window.platform().antiAliasLevels();
+  EXPECT_TRUE(levels == 0 || levels == 2 || levels == 6 || levels == 14) << levels;
+  // The highest level offered (Mesa's software GL stops at 4x).
+  const int level = (levels & 8) ? 8 : (levels & 4) ? 4 : (levels & 2) ? 2 : 0;
+  if (level == 0) GTEST_SKIP() << "this GPU offers no multisampling";
+
+  engine::Frame f;
+  f.number = 1;
+  engine::DrawCommand& make = f.commands.emplace_back();
+  make.type = engine::DrawCommand::SetTarget;
+  make.surface = 4;
+  make.w = make.h = 16;
+  f.commands.emplace_back().type = engine::DrawCommand::ResetTarget;
+  engine::DrawCommand& box = f.commands.emplace_back();
+  box.type = engine::DrawCommand::Rect;
+  box.x = 400, box.y = 200, box.x2 = 500, box.y2 = 300;
+  window.graphics().submit(f);
+  window.present(1);
+  window.platform().resetDisplay(level, true);
+  EXPECT_EQ(window.graphics().takeLostSurfaces(), std::vector<int>{4});
+  f.number = 2;
+  window.graphics().submit(f);
+  SDL_SetRenderTarget(window.renderer(), nullptr);
+  window.graphics().render(1, 320, 180);
+  Uint32 centre = 0;
+  SDL_Rect c{160, 90, 1, 1};
+  ASSERT_EQ(SDL_RenderReadPixels(window.renderer(), &c, SDL_PIXELFORMAT_ARGB8888, &centre, 4), 0);
+  EXPECT_EQ(centre & 0xFFFFFF, 0xFFFFFFu);
+  EXPECT_EQ(window.graphics().failures(), 0);
+}
