@@ -10,15 +10,13 @@
 #include "app/options.h"
 #include "app/setup.h"
 #include "engine/headless/headless.h"
+#include "engine/sdl/pacing.h"
 #include "engine/sdl/window.h"
 
 namespace {
 
 // Without --frames, a screenshot shows the room three seconds in.
 constexpr long kDefaultShotFrame = 90;
-// A logic frame that falls behind may be caught up this many at a time; past that the
-// game slows down rather than spiralling.
-constexpr int kMaxCatchUp = 4;
 
 int runHeadless(const tarnel::Options& o) {
   engine::headless::Backend backend;
@@ -58,8 +56,9 @@ engine::sdl::WindowOptions windowOptions(const tarnel::Options& o, bool hidden) 
 
 // Steps the game as fast as it goes and draws the asked-for frames into PNG files.
 int runScreenshots(const tarnel::Options& o) {
-  engine::sdl::Window window(windowOptions(o, true));
-  tarnel::Session session(o, window.backend(), windowOptions(o, true).dataDir);
+  const engine::sdl::WindowOptions wo = windowOptions(o, true);
+  engine::sdl::Window window(wo);
+  tarnel::Session session(o, window.backend(), wo.dataDir);
   engine::Game& game = session.game();
   std::vector<tarnel::Options::Shot> shots = o.shots;
   for (auto& s : shots)
@@ -83,34 +82,30 @@ int runScreenshots(const tarnel::Options& o) {
 
 // The player's game: logic at the fixed rate, pictures at the display's refresh.
 int runWindow(const tarnel::Options& o) {
-  engine::sdl::Window window(windowOptions(o, false));
-  tarnel::Session session(o, window.backend(), windowOptions(o, false).dataDir);
+  const engine::sdl::WindowOptions wo = windowOptions(o, false);
+  engine::sdl::Window window(wo);
+  tarnel::Session session(o, window.backend(), wo.dataDir);
   engine::Game& game = session.game();
-  const double step = 1.0 / engine::kFrameRate;
+  engine::sdl::FixedStep pace(engine::kFrameRate);
   const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
   Uint64 last = SDL_GetPerformanceCounter();
-  double pending = 0;
   long frames = 0;
   while (!game.quitRequested() && !window.platform().endRequested() &&
          (o.frames < 0 || frames < o.frames)) {
     const Uint64 now = SDL_GetPerformanceCounter();
-    pending += std::min((now - last) / freq, 0.25);
-    last = now;
     window.pumpEvents();
-    int caught = 0;
-    while (pending >= step && caught < kMaxCatchUp && !game.quitRequested() &&
-           !window.platform().endRequested()) {
+    for (int n = pace.advance((now - last) / freq); n > 0; --n) {
+      if (game.quitRequested() || window.platform().endRequested()) break;
+      if (o.frames >= 0 && frames >= o.frames) break;
       game.frame();
       ++frames;
-      pending -= step;
-      ++caught;
     }
-    if (pending >= step) pending = std::fmod(pending, step);
+    last = now;
     if (window.minimised()) {
-      SDL_Delay(static_cast<Uint32>(step * 1000));
+      SDL_Delay(1000 / engine::kFrameRate);
       continue;
     }
-    window.present(pending / step);
+    window.present(pace.fraction());
     // Without a vertical sync to wait for, wait for the display's next refresh anyway.
     const double spent = (SDL_GetPerformanceCounter() - now) / freq;
     const double period = 1.0 / window.refreshRate();

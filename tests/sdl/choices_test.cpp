@@ -9,6 +9,7 @@
 #include "engine/sdl/audio.h"
 #include "engine/sdl/graphics.h"
 #include "engine/sdl/interpolate.h"
+#include "engine/sdl/pacing.h"
 #include "engine/sdl/platform.h"
 #include "engine/sdl/svg.h"
 #include "engine/sprite.h"
@@ -227,4 +228,36 @@ TEST(SvgFrame, WorksFromTheSizeAloneAndRefusesWhatIsNotSvg) {
   EXPECT_TRUE(svgFrame("<svgfoo/>", 1, 0, 8, 8, &error).empty());
   EXPECT_FALSE(error.empty());
   EXPECT_TRUE(svgFrame("<svg><g/></svg>", 1, 0, 8, 8, &error).empty());
+}
+
+TEST(FixedStep, LogicKeepsItsRateWhateverTheRefresh) {
+  struct Case {
+    const char* what;
+    double hz;
+    int renders;
+    int frames;  // logic frames after that many renders
+  };
+  for (const Case& c : {Case{"60 Hz", 60, 60, 30}, Case{"144 Hz", 144, 144, 30},
+                        Case{"30 Hz", 30, 30, 30}, Case{"24 Hz", 24, 48, 60}}) {
+    FixedStep pace(30);
+    int frames = 0;
+    double low = 1, high = 0;
+    for (int i = 0; i < c.renders; ++i) {
+      frames += pace.advance(1.0 / c.hz);
+      low = std::min(low, pace.fraction());
+      high = std::max(high, pace.fraction());
+    }
+    EXPECT_EQ(frames, c.frames) << c.what;
+    EXPECT_GE(low, 0) << c.what;
+    EXPECT_LT(high, 1) << c.what;
+  }
+}
+
+TEST(FixedStep, AStallCatchesUpAFewFramesThenSlowsDown) {
+  FixedStep pace(30, 4);
+  EXPECT_EQ(pace.advance(0.1), 3);  // three frames late: all caught up
+  EXPECT_EQ(pace.advance(5.0), 4);  // a long stall: four, not 150
+  EXPECT_LT(pace.fraction(), 1);
+  EXPECT_EQ(pace.advance(1.0 / 30), 1);  // and then on at the normal rate
+  EXPECT_EQ(pace.advance(-1), 0);        // a clock that stepped back runs nothing
 }
