@@ -14,6 +14,7 @@ namespace {
 
 struct Jump {
   long press, release;
+  std::optional<std::pair<double, double>> at;
 };
 
 struct Candidate {
@@ -68,7 +69,8 @@ SolveResult solve(const std::string& room, Goal goal, const SolverHooks& hooks,
     for (long frame = 1; frame <= until; ++frame) {
       if (next < c.jumps.size()) {
         if (!down && frame == c.jumps[next].press) {
-          backend.input.press();
+          const auto at = c.jumps[next].at.value_or(hooks.pressAt);
+          backend.input.press(at.first, at.second);
           down = true;
         } else if (down && frame == c.jumps[next].release) {
           backend.input.release();
@@ -95,7 +97,12 @@ SolveResult solve(const std::string& room, Goal goal, const SolverHooks& hooks,
 
   const std::vector<long> holds = {1, 4, 8, 13, 18, 24, 32};
   Candidate root;
-  run(root, 90);
+  if (hooks.opening) {
+    const std::vector<TouchEvent> opening = hooks.opening(room);
+    for (size_t i = 0; i + 1 < opening.size(); i += 2)
+      root.jumps.push_back({opening[i].frame, opening[i + 1].frame, opening[i].at});
+  }
+  run(root, root.jumps.empty() ? 90 : root.jumps.back().release + 60);
   std::vector<Candidate> beam{root};
   if (root.finished) {
     beam = {root};
@@ -153,7 +160,7 @@ SolveResult solve(const std::string& room, Goal goal, const SolverHooks& hooks,
   r.frames = best->finishedAt + 30;  // a little past the finish, into the panel
   for (const Jump& j : best->jumps) {
     if (j.press > best->finishedAt) break;
-    r.touches.push_back({j.press, true, std::nullopt});
+    r.touches.push_back({j.press, true, j.at.value_or(hooks.pressAt)});
     r.touches.push_back({j.release, false, std::nullopt});
   }
   result.found = true;

@@ -31,6 +31,11 @@ struct Probe {
 struct SolverHooks {
   ReplayHooks replay;                        // enter, outcome, extra state
   std::function<Probe(engine::Game&)> probe;
+  // Touches every attempt starts with (a tap that dismisses a tutorial card).
+  std::function<std::vector<TouchEvent>(const std::string& room)> opening;
+  // Where the solver's own touches land on the 1280 × 720 display: below the middle,
+  // clear of the bar's buttons.
+  std::pair<double, double> pressAt{640, 560};
 };
 
 struct SolverLimits {

@@ -1,0 +1,180 @@
+#include "tools/game_hooks.h"
+
+#include <unistd.h>
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "core/death.h"
+#include "core/flow.h"
+#include "core/globals.h"
+#include "core/gems_exit.h"
+#include "core/hero.h"
+#include "core/transitions.h"
+#include "engine/assets.h"
+#include "missions/progress.h"
+
+namespace tools {
+
+namespace {
+
+std::string freshDataDir(const std::string& root) {
+  static std::atomic<int> counter{0};
+  const auto dir = std::filesystem::path(root) /
+                   ("run-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  return dir.string();
+}
+
+tarnel::Globals& globals(engine::Game& g) {
+  engine::Game::setCurrent(&g);
+  return tarnel::G();
+}
+
+// The level as a player enters it: the start-up chain, the main menu, then a level card
+// puts up the transition and changes room 34 frames later. The replay's first frame is
+// the level's first frame; the transition thaws it 23 frames in (a card room waits for
+// its card's tap).
+void enterLevel(engine::Game& game, const std::string& room, const std::string& dataRoot) {
+  game.dataDir = freshDataDir(dataRoot);
+  game.start("Init");
+  game.frame();  // Init measures the display, sets the views and leaves for the splash
+  game.gotoRoom("MenuPrincipal");
+  game.frame();
+  engine::Game::setCurrent(&game);
+  engine::Room& menu = game.room();
+  menu.create(engine::kindOf<tarnel::objDeathTransition>(), menu.view().x + menu.view().w / 2,
+              menu.view().y + menu.view().h / 2);
+  for (int i = 1; i < tarnel::kTransitionRoomChange; ++i) game.frame();
+  game.gotoRoom(room);
+  game.frame();
+}
+
+std::map<std::string, double> levelOutcome(engine::Game& game) {
+  tarnel::Globals& g = globals(game);
+  std::map<std::string, double> out;
+  const tarnel::RoomPlace place = tarnel::roomPlace(game.room().name());
+  out["complete"] = g.complete;
+  out["items"] = g.items;
+  out["jumps"] = g.jumps;
+  out["time"] = g.time;
+  out["deaths"] = g.deaths;
+  if (place.isLevel()) {
+    const auto stars = tarnel::progress::readLevelStars(place.world, place.level);
+    out["stars"] = stars[0] + stars[1] + stars[2];
+    out["star1"] = stars[0];
+    out["star2"] = stars[1];
+    out["star3"] = stars[2];
+  }
+  return out;
+}
+
+void levelState(engine::Game& game, std::string& s) {
+  const tarnel::Globals& g = globals(game);
+  std::ostringstream o;
+  o.precision(17);
+  o << g.pause << ' ' << g.items << ' ' << g.jumps << ' ' << g.time << ' ' << g.deaths << ' '
+    << g.complete << ' ' << g.jumpstotal << ' ' << g.deathstotal;
+  s += o.str();
+}
+
+}  // namespace
+
+ReplayHooks levelReplayHooks(const std::string& dataRoot) {
+  ReplayHooks h;
+  h.enter = [dataRoot](engine::Game& game, const std::string& room) { enterLevel(game, room, dataRoot); };
+  h.outcome = levelOutcome;
+  h.extraState = levelState;
+  return h;
+}
+
+SolverHooks levelSolverHooks(const std::string& dataRoot) {
+  SolverHooks h;
+  h.replay = levelReplayHooks(dataRoot);
+  // A card room waits for its card's tap, at the card in the middle of the display.
+  h.opening = [](const std::string& room) {
+    std::vector<TouchEvent> taps;
+    if (tarnel::isCardRoom(room)) {
+      taps.push_back({30, true, std::make_pair(640.0, 360.0)});
+      taps.push_back({31, false, std::nullopt});
+    }
+    return taps;
+  };
+  h.probe = [](engine::Game& game) {
+    Probe p;
+    tarnel::Globals& g = globals(game);
+    engine::Room& room = game.room();
+    p.finished = g.complete == 1;
+    p.gems = static_cast<int>(g.items);
+    p.dead = room.first<tarnel::objPlayerDead>() || room.first<tarnel::objRealDeathTran>();
+    const double comb = g.comb;
+    p.overBudget = (comb == 1 || comb == 2) ? g.jumps < 0 : g.time < 0;
+    if (auto* hero = room.first<tarnel::objPlayer>()) {
+      p.heroAlive = true;
+      p.heroX = hero->x;
+      p.heroY = hero->y;
+    }
+    room.each<tarnel::objGem>([&](tarnel::objGem& gem) { p.gemsLeft.push_back({gem.x, gem.y}); });
+    if (auto* light = room.first<tarnel::objLightR>()) p.exit = {light->x, light->y};
+    return p;
+  };
+  return h;
+}
+
+bool checkReplayFile(const std::string& path, bool rerecord, std::string& report) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  std::string error;
+  auto replay = Replay::parse(ss.str(), error);
+  if (!replay) {
+    report = path + ": " + error;
+    return false;
+  }
+  engine::Assets assets;
+  assets.load(TARNEL_ASSETS_DIR);
+  const std::string roomFile = std::string(TARNEL_ASSETS_DIR) + "/rooms/" + replay->room + ".tmx";
+  const std::string hash = hashFile(roomFile);
+  const std::string again = "build/tools/tarnel-check --rerecord " + path;
+  if (!rerecord && replay->roomHash != hash) {
+    report = path + ": its room " + replay->room + " changed since it was recorded: re-record it (" +
+             again + ") and check that it still earns what it should";
+    return false;
+  }
+  if (!rerecord && replay->simulation != kSimulationVersion) {
+    report = path + ": recorded with simulation " + std::to_string(replay->simulation) +
+             ", the game is at " + std::to_string(kSimulationVersion) + ": re-record it (" + again + ")";
+    return false;
+  }
+  engine::headless::Backend backend;
+  backend.platform.width = replay->displayW;
+  backend.platform.height = replay->displayH;
+  backend.graphics.keep = false;
+  engine::Game game(backend.get(), assets.sprites, assets.rooms);
+  game.drawEnabled = false;
+  const std::string dataRoot = (std::filesystem::temp_directory_path() / "tarnel-check").string();
+  PlayResult result = play(*replay, game, backend, levelReplayHooks(dataRoot), rerecord);
+  if (engine::Game::currentOrNull() == &game) engine::Game::setCurrent(nullptr);
+  if (rerecord) {
+    Replay fresh = *replay;
+    fresh.roomHash = hash;
+    fresh.simulation = kSimulationVersion;
+    fresh.checksums = result.checksums;
+    for (auto& [key, value] : fresh.expect) value = result.outcome[key];
+    std::ofstream(path, std::ios::binary) << fresh.serialize();
+    report = path + ": re-recorded";
+    return true;
+  }
+  if (!result.ok) {
+    report = path + ":";
+    for (const auto& p : result.problems) report += "\n  " + p;
+    return false;
+  }
+  report = path + ": ok";
+  return true;
+}
+
+}  // namespace tools
