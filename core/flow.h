@@ -1,7 +1,7 @@
 #pragma once
 // What the pieces of a level's life share: the tutorial-card table, the world's pictures,
-// the totals save, the view centre and the camera, and the drawing layers of the
-// overlays, panels and cards.
+// the totals save, the view centre, and the drawing layers of the overlays, panels and
+// cards.
 #include <string>
 #include <vector>
 
@@ -10,14 +10,15 @@
 
 namespace tarnel {
 
-// Drawing layers, nearest last. A touch reaches only the nearest touchable under it, so
-// a card or a panel button always takes its tap before a bar button beneath it.
+// Drawing layers, from the level up to the transition overlay over everything (a smaller
+// depth is nearer). A touch reaches only the nearest touchable under it, so a card or a
+// panel button always takes its tap before a bar button beneath it.
 namespace layer {
+inline constexpr double kDeathAnimation = -50;
 inline constexpr double kBarButton = -100;
 inline constexpr double kCard = -800;
 inline constexpr double kPanel = -900;
 inline constexpr double kPanelItem = -910;
-inline constexpr double kDeathAnimation = -50;
 inline constexpr double kTransition = -2000;
 }  // namespace layer
 

@@ -107,7 +107,9 @@ TEST(PauseMenu, NothingOpensItUnlessTheLevelRuns) {
       t.room(level, levelMap(rows));
       t.boot();
       t.enterLevel(level);
-      if (state != "level start" && state != "tutorial card") ASSERT_EQ(t.framesUntilThaw(), 23);
+      if (state != "level start" && state != "tutorial card") {
+        ASSERT_EQ(t.framesUntilThaw(), 23);
+      }
       if (state == "tutorial card") t.step(40);
       if (state == "bar restart") t.tapOn<objRestartButton>();
       if (state == "pause panel") {
