@@ -1,0 +1,65 @@
+// The level room checks: a room that breaks a rule is rejected with a sentence saying how.
+#include "tools/validate.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/harness.h"
+
+using testing_support::MapBuilder;
+
+namespace {
+
+// A 40 × 16 room closed at both sides, with everything a level holds.
+MapBuilder level(std::vector<std::string> rows) {
+  MapBuilder m(rows);
+  m.legend('#', "obj_block").legend('W', "objWallJump");
+  m.object("objPlayerM1", 100, 426);
+  for (double x : {300, 400, 500}) m.object("objGem", x, 300);
+  m.object("objLightR", 1100, 432);
+  m.object("objRestartButton", 0, 0).object("objSkipButton", 0, 0).object("objPauseControl", 0, 0);
+  return m;
+}
+
+std::vector<std::string> rows(int cols, bool closed) {
+  std::vector<std::string> r(16, std::string(cols, '.'));
+  for (auto& row : r)
+    if (closed) row.front() = row.back() = 'W';
+  r[14] = r[15] = std::string(cols, '#');
+  return r;
+}
+
+std::vector<std::string> check(const MapBuilder& m, double viewX = 0) {
+  testing_support::Harness h;  // loads the game's sprites
+  engine::RoomData d = engine::parseTmx(m.str(), "M1L3", "M1L3.tmx", h.sprites);
+  tools::LevelRules rules;
+  rules.world = 1;
+  rules.level = 3;
+  rules.viewX = viewX;
+  return tools::validateLevel(d, rules);
+}
+
+}  // namespace
+
+TEST(Validate, AWellFormedLevelPasses) { EXPECT_TRUE(check(level(rows(40, true))).empty()); }
+
+TEST(Validate, BrokenLevelsAreRejectedWithAClearReason) {
+  struct Case {
+    MapBuilder map;
+    double viewX;
+    std::string says;
+  };
+  std::vector<Case> cases = {
+      {level(rows(40, false)), 0, "M1L3: its left side is open at row 1"},
+      {level(rows(40, true)), 200, "too small for its start view at (200, 0)"},
+      {level(rows(40, true)), 600, "the hero starts outside the start view"},
+      {level(rows(40, true)).object("objGem", 700, 300), 0, "needs 3 objGem, has 4"},
+      {level(rows(40, true)).object("objPlayerM2", 700, 300), 0, "holds objPlayerM2"},
+  };
+  for (const Case& c : cases) {
+    const auto problems = check(c.map, c.viewX);
+    ASSERT_FALSE(problems.empty()) << c.says;
+    bool found = false;
+    for (const auto& p : problems) found = found || p.find(c.says) != std::string::npos;
+    EXPECT_TRUE(found) << c.says << "\n got: " << problems.front();
+  }
+}

@@ -1,0 +1,53 @@
+// tarnel-validate: checks every level room (or the rooms named) before anyone plays it.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "core/globals.h"
+#include "core/views.h"
+#include "engine/assets.h"
+#include "tools/validate.h"
+
+int main(int argc, char** argv) {
+  engine::Assets assets;
+  std::vector<std::string> rooms;
+  for (int i = 1; i < argc; ++i) rooms.push_back(argv[i]);
+  int passed = 0, failed = 0;
+  try {
+    assets.load(TARNEL_ASSETS_DIR);
+    if (rooms.empty())
+      for (const std::string& r : assets.rooms.order())
+        if (tarnel::roomPlace(r).isLevel()) rooms.push_back(r);
+    for (const std::string& name : rooms) {
+      const tarnel::RoomPlace place = tarnel::roomPlace(name);
+      if (!place.isLevel()) {
+        std::fprintf(stderr, "FAIL %s: not a level room\n", name.c_str());
+        ++failed;
+        continue;
+      }
+      tools::LevelRules rules;
+      rules.world = place.world;
+      rules.level = place.level;
+      const tarnel::LevelView view = tarnel::levelView(place.world, place.level);
+      rules.viewX = view.x;
+      rules.viewY = view.y;
+      std::vector<std::string> problems;
+      try {
+        problems = tools::validateLevel(assets.rooms.get(name), rules);
+      } catch (const engine::LoadError& e) {
+        problems.push_back(e.what());
+      }
+      if (problems.empty()) {
+        ++passed;
+      } else {
+        ++failed;
+        for (const auto& p : problems) std::fprintf(stderr, "FAIL %s\n", p.c_str());
+      }
+    }
+  } catch (const engine::LoadError& e) {
+    std::fprintf(stderr, "FAIL %s\n", e.what());
+    ++failed;
+  }
+  std::printf("rooms: %d passed, %d failed\n", passed, failed);
+  return failed == 0 ? 0 : 1;
+}
