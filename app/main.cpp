@@ -27,7 +27,10 @@ int runHeadless(const tarnel::Options& o) {
   tarnel::Session session(o, backend.get(), o.dataDir);
   engine::Game& game = session.game();
   const long frames = o.frames < 0 ? 300 : o.frames;
-  for (long f = 0; f < frames && !backend.platform.ended; ++f) game.frame();
+  for (long f = 0; f < frames && !backend.platform.ended; ++f) {
+    session.beforeFrame();
+    game.frame();
+  }
   std::printf("%s: %ld frames, %zu instances\n", game.room().name().c_str(), frames,
               game.room().instances().size());
   return 0;
@@ -69,6 +72,7 @@ int runScreenshots(const tarnel::Options& o) {
   int failed = 0;
   for (const auto& shot : shots) {
     while (frame < shot.frame && !window.platform().endRequested() && !game.quitRequested()) {
+      session.beforeFrame();
       game.frame();
       ++frame;
     }
@@ -97,6 +101,7 @@ int runWindow(const tarnel::Options& o) {
     for (int n = pace.advance((now - last) / freq); n > 0; --n) {
       if (game.quitRequested() || window.platform().endRequested()) break;
       if (o.frames >= 0 && frames >= o.frames) break;
+      session.beforeFrame();
       game.frame();
       ++frames;
     }

@@ -1,8 +1,52 @@
 #include "app/setup.h"
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "engine/headless/headless.h"
+#include "tools/game_hooks.h"
+#include "tools/replay.h"
 
 namespace tarnel {
+
+// The replay's touches, with the window's own quit.
+class Session::ReplayInput : public engine::Input {
+ public:
+  ReplayInput(engine::Input* window, tools::Replay replay)
+      : window_(window), replay_(std::move(replay)) {}
+  engine::InputFrame poll() override {
+    engine::InputFrame own = window_ ? window_->poll() : engine::InputFrame{};
+    engine::InputFrame f = script_.poll();
+    f.quit = own.quit;
+    return f;
+  }
+  void beforeFrame() {
+    ++frame_;
+    while (next_ < replay_.touches.size() && replay_.touches[next_].frame == frame_) {
+      const tools::TouchEvent& t = replay_.touches[next_++];
+      if (t.down)
+        script_.press(t.at ? t.at->first : 0, t.at ? t.at->second : 0);
+      else
+        script_.release();
+    }
+  }
+  const tools::Replay& replay() const { return replay_; }
+
+ private:
+  engine::Input* window_;
+  tools::Replay replay_;
+  engine::headless::Input script_;
+  size_t next_ = 0;
+  long frame_ = 0;
+};
+
+Session::~Session() = default;
+
+void Session::beforeFrame() {
+  if (replay_) replay_->beforeFrame();
+}
 
 std::string assetsDir(const Options& o) {
   if (!o.assetsDir.empty()) return o.assetsDir;
@@ -22,6 +66,21 @@ Session::Session(const Options& o, engine::Backend backend, const std::string& d
     for (const auto& e : std::filesystem::directory_iterator(o.roomsDir))
       if (e.path().extension() == ".tmx")
         assets.rooms.addFile(e.path().stem().string(), e.path().string());
+  }
+  if (!o.replay.empty()) {
+    std::ifstream in(o.replay, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string error;
+    auto replay = tools::Replay::parse(text.str(), error);
+    if (!replay) throw std::runtime_error(o.replay + ": " + error);
+    replay_ = std::make_unique<ReplayInput>(backend.input, *replay);
+    backend.input = replay_.get();
+    game_ = std::make_unique<engine::Game>(backend, assets.sprites, assets.rooms);
+    game_->seed(replay->seed);
+    const auto scratch = std::filesystem::temp_directory_path() / "tarnel-replay";
+    tools::levelReplayHooks(scratch.string()).enter(*game_, replay->room);
+    return;
   }
   game_ = std::make_unique<engine::Game>(backend, assets.sprites, assets.rooms);
   game_->seed(o.seed);

@@ -124,7 +124,8 @@ SolverHooks levelSolverHooks(const std::string& dataRoot) {
   return h;
 }
 
-bool checkReplayFile(const std::string& path, bool rerecord, std::string& report) {
+bool checkReplayFile(const std::string& path, ReplayMode mode, std::string& report) {
+  const bool rerecord = mode != ReplayMode::Check;
   std::ifstream in(path, std::ios::binary);
   std::stringstream ss;
   ss << in.rdbuf();
@@ -163,7 +164,17 @@ bool checkReplayFile(const std::string& path, bool rerecord, std::string& report
     fresh.roomHash = hash;
     fresh.simulation = kSimulationVersion;
     fresh.checksums = result.checksums;
-    for (auto& [key, value] : fresh.expect) value = result.outcome[key];
+    std::string lost;
+    for (auto& [key, value] : fresh.expect) {
+      if (mode == ReplayMode::Rerecord && result.outcome[key] != value)
+        lost += "\n  " + key + " is now " + std::to_string(result.outcome[key]) + ", expected " +
+                std::to_string(value);
+      value = result.outcome[key];
+    }
+    if (!lost.empty()) {
+      report = path + ": not re-recorded, it no longer reaches what it did (solve it again):" + lost;
+      return false;
+    }
     std::ofstream(path, std::ios::binary) << fresh.serialize();
     report = path + ": re-recorded";
     return true;

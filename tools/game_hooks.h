@@ -12,8 +12,13 @@ namespace tools {
 ReplayHooks levelReplayHooks(const std::string& dataRoot);
 SolverHooks levelSolverHooks(const std::string& dataRoot);
 
-// Plays one replay file on a fresh headless game; false with the problems printed when
-// it does not do what it recorded. `rerecord` rewrites it instead.
-bool checkReplayFile(const std::string& path, bool rerecord, std::string& report);
+// Plays one replay file on a fresh headless game; false with the problems in `report`
+// when it does not do what it recorded.
+//   Check:    compares everything.
+//   Rerecord: after a room change, takes the new room's hash and checksums, but only
+//             while the replay still reaches every outcome it expects.
+//   Accept:   takes whatever the replay reaches as its expected outcome (a new replay).
+enum class ReplayMode { Check, Rerecord, Accept };
+bool checkReplayFile(const std::string& path, ReplayMode mode, std::string& report);
 
 }  // namespace tools

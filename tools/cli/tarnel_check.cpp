@@ -33,7 +33,8 @@ int main(int argc, char** argv) {
   int passed = 0, failed = 0;
   for (const std::string& f : files) {
     std::string report;
-    if (tools::checkReplayFile(f, rerecord, report)) {
+    if (tools::checkReplayFile(f, rerecord ? tools::ReplayMode::Rerecord : tools::ReplayMode::Check,
+                               report)) {
       ++passed;
     } else {
       ++failed;

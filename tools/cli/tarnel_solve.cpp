@@ -46,12 +46,13 @@ int main(int argc, char** argv) {
   if (out.empty())
     out = std::string(TARNEL_ASSETS_DIR) + "/replays/" + room + "-" + goalName + ".replay";
   std::filesystem::create_directories(std::filesystem::path(out).parent_path());
-  r.replay.expect = {{"complete", 0}, {"items", 0}, {"stars", 0}};
-  if (goal == tools::Goal::Budget) r.replay.expect["star2"] = 0;
+  // What the replay proves: the finish, the gems it took, and the stars it earned.
+  r.replay.expect = {{"complete", 0}, {"items", 0}, {"stars", 0}, {"star1", 0}, {"star2", 0},
+                     {"star3", 0}};
   std::ofstream(out, std::ios::binary) << r.replay.serialize();
   std::string report;
   // Recording fills in the outcome and the checksums from a real playthrough.
-  tools::checkReplayFile(out, true, report);
+  tools::checkReplayFile(out, tools::ReplayMode::Accept, report);
   std::printf("%s: found in %ld simulations, %zu touches; wrote %s\n", room.c_str(), r.simulations,
               r.replay.touches.size() / 2, out.c_str());
   return 0;
