@@ -4,7 +4,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps build run test bench clean
+.PHONY: all deps build run test soak bench clean
 
 all: build
 
@@ -21,9 +21,15 @@ run: build
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -LE bench
 
+# Every room played for 3000 frames of random touches, built with the sanitizers.
+soak: deps
+	@cmake -S . -B build-soak -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARNEL_SANITIZE=ON >/dev/null
+	@cmake --build build-soak -j $(JOBS) --target tarnel-soak
+	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ./build-soak/tools/tarnel-soak --frames 3000
+
 bench: build
 	./$(BUILD)/bench/tarnel_bench
 	./$(BUILD)/bench/tarnel_render_bench
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) build-soak
