@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "app/options.h"
+#include "app/preview.h"
 #include "app/setup.h"
 #include "engine/headless/headless.h"
 #include "engine/sdl/pacing.h"
@@ -133,6 +134,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   try {
+    if (!options->previewRoom.empty()) return tarnel::runPreview(*options);
     if (!options->shots.empty()) return runScreenshots(*options);
     if (options->headless) return runHeadless(*options);
     return runWindow(*options);

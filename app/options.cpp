@@ -70,6 +70,13 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
           o.shots.push_back({-1, shot});
         }
       }
+    } else if (a == "--preview") {
+      if (i + 2 >= argc) {
+        error = "--preview needs a room and a PNG file";
+        return std::nullopt;
+      }
+      o.previewRoom = argv[++i];
+      o.previewFile = argv[++i];
     } else if (a == "--frames" || a == "--seed") {
       const char* v = value(a.c_str());
       long n;

@@ -27,6 +27,9 @@ struct Options {
     std::string path;
   };
   std::vector<Shot> shots;
+  // --preview ROOM FILE: the whole room drawn small into FILE (with --replay, the path
+  // the replay's hero takes drawn over it).
+  std::string previewRoom, previewFile;
   bool help = false;
 };
 
