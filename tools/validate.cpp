@@ -5,6 +5,7 @@
 #include <set>
 
 #include "engine/kind.h"
+#include "mechanics/world1/power.h"
 
 namespace tools {
 
@@ -66,7 +67,22 @@ std::vector<std::string> validateLevel(const engine::RoomData& room, const Level
       }
     }
   }
+  for (const std::string& d : rules.requiredDevices)
+    if (counts[d] == 0) problem("its device tables name " + d + ", but the room has none");
+  for (const std::string& d : rules.idleDevices)
+    if (counts[d] > 0) problem("holds " + d + ", which no table of this room names: it would do nothing");
   return problems;
+}
+
+void addDeviceRules(const std::string& room, LevelRules& rules) {
+  // World 1's power: the switch rooms hold their switches, their barriers and the veil;
+  // every other room holds none of them.
+  const bool one = tarnel::switch1Times().has(room), two = tarnel::switch2Times().has(room);
+  auto place = [&](bool here, std::initializer_list<const char*> kinds) {
+    for (const char* k : kinds) (here ? rules.requiredDevices : rules.idleDevices).push_back(k);
+  };
+  place(one, {"objM1Switch", "objM1Electric", "objM1LightsOut"});
+  place(two, {"objM1Switch2", "objM1Electric2"});
 }
 
 }  // namespace tools

@@ -16,7 +16,14 @@ struct LevelRules {
   double widestView = 1176;     // 21:9
   double narrowestView = 672;   // 4:3
   double viewHeight = 504;
+  // Devices the level's tables name for this room (at least one of each), and devices
+  // that do nothing in this room and so must not stand in it.
+  std::vector<std::string> requiredDevices;
+  std::vector<std::string> idleDevices;
 };
+
+// The device rules of the game's own tables for a level room.
+void addDeviceRules(const std::string& room, LevelRules& rules);
 
 // Every problem found, each a sentence naming the room; empty when the room is fine.
 std::vector<std::string> validateLevel(const engine::RoomData& room, const LevelRules& rules);

@@ -28,13 +28,15 @@ std::vector<std::string> rows(int cols, bool closed) {
   return r;
 }
 
-std::vector<std::string> check(const MapBuilder& m, double viewX = 0) {
+std::vector<std::string> check(const MapBuilder& m, double viewX = 0,
+                               const std::string& room = "M1L3") {
   testing_support::Harness h;  // loads the game's sprites
-  engine::RoomData d = engine::parseTmx(m.str(), "M1L3", "M1L3.tmx", h.sprites);
+  engine::RoomData d = engine::parseTmx(m.str(), room, room + ".tmx", h.sprites);
   tools::LevelRules rules;
   rules.world = 1;
-  rules.level = 3;
+  rules.level = std::stoi(room.substr(3));
   rules.viewX = viewX;
+  tools::addDeviceRules(room, rules);
   return tools::validateLevel(d, rules);
 }
 
@@ -47,6 +49,7 @@ TEST(Validate, BrokenLevelsAreRejectedWithAClearReason) {
     MapBuilder map;
     double viewX;
     std::string says;
+    std::string room = "M1L3";
   };
   std::vector<Case> cases = {
       {level(rows(40, false)), 0, "M1L3: its left side is open at row 1"},
@@ -54,9 +57,14 @@ TEST(Validate, BrokenLevelsAreRejectedWithAClearReason) {
       {level(rows(40, true)), 600, "the hero starts outside the start view"},
       {level(rows(40, true)).object("objGem", 700, 300), 0, "needs 3 objGem, has 4"},
       {level(rows(40, true)).object("objPlayerM2", 700, 300), 0, "holds objPlayerM2"},
+      {level(rows(40, true)), 0, "its device tables name objM1Switch", "M1L22"},
+      {level(rows(40, true)).object("objM1Switch", 640, 416).object("objM1Electric", 700, 416)
+           .object("objM1LightsOut", 0, 0), 0, "name objM1Switch2, but the room has none", "M1L23"},
+      {level(rows(40, true)).object("objM1Switch2", 640, 416), 0,
+       "holds objM1Switch2, which no table of this room names", "M1L21"},
   };
   for (const Case& c : cases) {
-    const auto problems = check(c.map, c.viewX);
+    const auto problems = check(c.map, c.viewX, c.room);
     ASSERT_FALSE(problems.empty()) << c.says;
     bool found = false;
     for (const auto& p : problems) found = found || p.find(c.says) != std::string::npos;

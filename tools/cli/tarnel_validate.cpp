@@ -31,6 +31,7 @@ int main(int argc, char** argv) {
       const tarnel::LevelView view = tarnel::levelView(place.world, place.level);
       rules.viewX = view.x;
       rules.viewY = view.y;
+      tools::addDeviceRules(name, rules);
       std::vector<std::string> problems;
       try {
         problems = tools::validateLevel(assets.rooms.get(name), rules);
