@@ -36,7 +36,7 @@ bool isTwoSwitchRoom(const engine::Room& room) { return switch2Times().has(room.
 
 double switchActive(engine::Room& room, const engine::Kind& kind) {
   engine::Instance* s = room.first(kind);
-  return s ? static_cast<TimedSwitch*>(s)->active : 0;
+  return s ? static_cast<TimedSwitch*>(s)->active : 0;  // no switch there reads as idle
 }
 
 void setVeil(engine::Room& room, double objM1LightsOut::*layer, double value) {
@@ -50,18 +50,24 @@ void objM1Electric::onCreate() {
   imageIndex = game().random().real(2);
 }
 
-// ---- switch 1 ---------------------------------------------------------------------------
+// ---- both switches ----------------------------------------------------------------------
 
-std::optional<int> objM1Switch::pressTime() const {
-  if (const PowerTimes* t = switch1Times().here()) return t->time;
+std::optional<int> PowerSwitch::pressTime() const {
+  if (const PowerTimes* t = times().here()) return t->time;
   return std::nullopt;
 }
+
+void PowerSwitch::timer1() { game().audio().playSound("sndElecon", 2); }
+
+// ---- switch 1 ---------------------------------------------------------------------------
+
+const RoomTable<PowerTimes>& objM1Switch::times() const { return switch1Times(); }
 
 void objM1Switch::onAnyTouch() { setVeil(room(), &objM1LightsOut::active, 1); }
 
 void objM1Switch::pressed() {
   room().deactivate<objM1Electric>();
-  alarm[1] = switch1Times().here()->warning;
+  armWarning();
   const bool both = isTwoSwitchRoom(room()) && switchActive(room(), engine::kindOf<objM1Switch2>()) == 1;
   showPower(room(), both ? "backM1Dark" : "backM1Dim");
 }
@@ -73,14 +79,9 @@ void objM1Switch::released() {
   setVeil(room(), &objM1LightsOut::active, 0);
 }
 
-void objM1Switch::timer1() { game().audio().playSound("sndElecon", 2); }
-
 // ---- switch 2 ---------------------------------------------------------------------------
 
-std::optional<int> objM1Switch2::pressTime() const {
-  if (const PowerTimes* t = switch2Times().here()) return t->time;
-  return std::nullopt;
-}
+const RoomTable<PowerTimes>& objM1Switch2::times() const { return switch2Times(); }
 
 void objM1Switch2::onAnyTouch() {
   setVeil(room(), &objM1LightsOut::active1, 1);
@@ -90,7 +91,7 @@ void objM1Switch2::onAnyTouch() {
 
 void objM1Switch2::pressed() {
   room().deactivate<objM1Electric2>();
-  alarm[1] = switch2Times().here()->warning;
+  armWarning();
 }
 
 void objM1Switch2::released() {
@@ -99,8 +100,6 @@ void objM1Switch2::released() {
   room().activate<objM1Electric2>();
   setVeil(room(), &objM1LightsOut::active1, 0);
 }
-
-void objM1Switch2::timer1() { game().audio().playSound("sndElecon", 2); }
 
 // ---- the veil ---------------------------------------------------------------------------
 

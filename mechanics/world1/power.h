@@ -26,32 +26,40 @@ struct PowerTimes {
   int warning;
 };
 
-class objM1Switch : public TimedSwitch {
-  TARNEL_OBJECT(objM1Switch, TimedSwitch)
+// What the two power switches share: a time per room from their table, the warning
+// sound 60 frames before the power returns, and a freeze that holds both timers.
+class PowerSwitch : public TimedSwitch {
+  TARNEL_OBJECT(PowerSwitch, TimedSwitch)
  protected:
+  virtual const RoomTable<PowerTimes>& times() const = 0;
   std::optional<int> pressTime() const override;
-  int idleFrame() const override { return 0; }
   int pressedFrame() const override { return 2; }
   std::string sound() const override { return "sndSwitchElec"; }
   uint16_t frozenTimers() const override { return freeze::timer(0) | freeze::timer(1); }
-  void onAnyTouch() override;
-  void pressed() override;
-  void released() override;
+  void armWarning() { alarm[1] = times().here()->warning; }
   void timer1() override;
 };
 
-class objM1Switch2 : public TimedSwitch {
-  TARNEL_OBJECT(objM1Switch2, TimedSwitch)
+// Switch 1 cuts group 1 (the yellow barriers).
+class objM1Switch : public PowerSwitch {
+  TARNEL_OBJECT(objM1Switch, PowerSwitch)
  protected:
-  std::optional<int> pressTime() const override;
-  int idleFrame() const override { return 1; }
-  int pressedFrame() const override { return 2; }
-  std::string sound() const override { return "sndSwitchElec"; }
-  uint16_t frozenTimers() const override { return freeze::timer(0) | freeze::timer(1); }
+  const RoomTable<PowerTimes>& times() const override;
+  int idleFrame() const override { return 0; }
   void onAnyTouch() override;
   void pressed() override;
   void released() override;
-  void timer1() override;
+};
+
+// Switch 2 cuts group 2 (the cyan barriers); it stands only in rooms with a switch 1.
+class objM1Switch2 : public PowerSwitch {
+  TARNEL_OBJECT(objM1Switch2, PowerSwitch)
+ protected:
+  const RoomTable<PowerTimes>& times() const override;
+  int idleFrame() const override { return 1; }
+  void onAnyTouch() override;
+  void pressed() override;
+  void released() override;
 };
 
 // The veil over the level while power is off: one layer per switch pressed.
