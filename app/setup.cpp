@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "engine/headless/headless.h"
+#include "missions/service_config.h"
 #include "tools/game_hooks.h"
 #include "tools/replay.h"
 
@@ -59,6 +60,8 @@ std::string assetsDir(const Options& o) {
 
 Session::Session(const Options& o, engine::Backend backend, const std::string& dataDir) {
   assets.load(assetsDir(o));
+  // The game's configuration (service ids, links) ships with the assets it runs with.
+  config::setPath((std::filesystem::path(assetsDir(o)) / "config" / "services.ini").string());
   // Rooms are read lazily, after the extra sprites are known.
   if (!o.roomsDir.empty()) {
     const auto extra = std::filesystem::path(o.roomsDir) / "sprites.ini";
