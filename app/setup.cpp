@@ -10,6 +10,9 @@
 #include "tools/game_hooks.h"
 #include "tools/replay.h"
 
+#include "core/display.h"
+#include "core/views.h"
+
 namespace tarnel {
 
 // The replay's touches, with the window's own quit.
@@ -88,7 +91,14 @@ Session::Session(const Options& o, engine::Backend backend, const std::string& d
   game_ = std::make_unique<engine::Game>(backend, assets.sprites, assets.rooms);
   game_->seed(o.seed);
   if (!dataDir.empty()) game_->dataDir = dataDir;
-  game_->start(o.room.empty() ? "Init" : o.room);
+  const std::string first = o.room.empty() ? "Init" : o.room;
+  if (first != "Init") {
+    // A run that skips the start-up chain still sees the room as the display shapes it.
+    engine::Game::setCurrent(game_.get());
+    measureDisplay(*game_);
+    configureViews(*game_);
+  }
+  game_->start(first);
 }
 
 }  // namespace tarnel

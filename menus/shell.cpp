@@ -1,0 +1,255 @@
+#include "menus/shell.h"
+
+#include <cmath>
+#include <map>
+
+#include "core/globals.h"
+#include "core/transitions.h"
+#include "engine/game.h"
+#include "engine/room.h"
+#include "menus/menu_common.h"
+
+namespace tarnel {
+
+BackRule backRule(const std::string& room) {
+  static const std::map<std::string, BackRule> rules = {
+      {"MenuPrincipal", {"", "", true}},
+      {"MenuMundos", {"MenuPrincipal", "MenuPrincipal"}},
+      {"MenuOptions", {"MenuPrincipal", "MenuPrincipal"}},
+      {"MenuM1", {"MenuMundos", "MenuMundos"}},
+      {"MenuM2", {"MenuMundos", "MenuMundos"}},
+      {"MenuM3", {"MenuMundos", "MenuMundos"}},
+      {"MenuM4", {"MenuMundos", "MenuMundos"}},
+      {"MenuUC", {"MenuMundos", "MenuMundos"}},
+      {"MenuCredits", {"MenuOptions", "MenuOptions"}},
+      {"MenuHTP", {"MenuOptions", "MenuOptions"}},
+      {"MenuAchievements", {"MenuOptions", "MenuOptions"}},
+      // The intro's back key belongs to its skip button; its back button changes nothing.
+      {"MenuM1Intro", {"MenuM1", ""}},
+  };
+  auto it = rules.find(room);
+  return it == rules.end() ? BackRule{} : it->second;
+}
+
+// ---- objBackMenus ----------------------------------------------------------------------
+
+namespace {
+
+// The screens whose backdrop is two 448-wide halves meeting at the screen's centre.
+const char* halvesOf(const std::string& room) {
+  static const std::map<std::string, const char*> halves = {
+      {"MenuPrincipal", "backMainMenu"},        {"MenuOptions", "backOptions"},
+      {"MenuAchievements", "backAchievements"}, {"MenuCredits", "backCredits"},
+      {"MenuMundos", "backMenuMundos"},
+  };
+  auto it = halves.find(room);
+  return it == halves.end() ? nullptr : it->second;
+}
+
+}  // namespace
+
+void objBackMenus::onDraw() {
+  engine::Draw& d = game().draw();
+  const engine::View& v = room().view();
+  const std::string& name = room().name();
+  const double w = G().width;
+  if (const char* base = halvesOf(name)) {
+    // Both halves hang from the view's top, so they follow a scrolling view.
+    d.background(game().sprite(std::string(base) + "1"), v.x + w / 2 - 448, v.y);
+    d.background(game().sprite(std::string(base) + "2"), v.x + w / 2, v.y);
+    // The list's title stands in the room, so it scrolls away with the list.
+    if (name == "MenuAchievements") d.sprite(game().sprite("sprtAchievementsT"), 0, w / 2, 50);
+    return;
+  }
+  if (name == "MenuUC") {
+    d.background(game().sprite("backUC"), v.x + w / 2 - 256, v.y);
+    return;
+  }
+  const RoomPlace place = roomPlace(name);
+  if (place.world >= 1 && place.world <= 4 && place.level == 0 && name != "MenuM1Intro") {
+    const int frame = place.world - 1;
+    d.spriteStretched(game().sprite("sprtHeaderTop"), frame, 0, 0, w, 124 * designScale());
+    d.spriteStretched(game().sprite("sprtHeaderName"), frame, designX(82), 20, designX(404),
+                      56 * designScale());
+  }
+}
+
+void objBackMenus::onBackKey() {
+  const std::string& name = room().name();
+  if (name == "MenuM1Intro") return;  // objM1IntroSkip takes the key there
+  const BackRule rule = backRule(name);
+  if (rule.keyEndsGame) {
+    game().platform().endGame();
+  } else if (!rule.key.empty()) {
+    game().gotoRoom(rule.key);
+  }
+}
+
+TARNEL_SETUP(objBackMenus) {
+  k.depth(menu_layer::kBackdrop);
+}
+
+// ---- objBackButtonTop ------------------------------------------------------------------
+
+void objBackButtonTop::anchor() {
+  // The 10 units from the screen's edge are not scaled.
+  const engine::View& v = room().view();
+  x = v.x + 10;
+  y = v.y;
+}
+
+void objBackButtonTop::onCreate() {
+  anchor();
+}
+
+void objBackButtonTop::onEndStep() {
+  // After the scroller has moved the view, so the arrow is drawn in the corner in the
+  // very frame the view moved.
+  anchor();
+}
+
+engine::Box objBackButtonTop::touchArea() const {
+  return stretchedBox(x, y, 62 * designScale(), 72 * designScale());
+}
+
+void objBackButtonTop::onTouch() {
+  menuClick(*this);
+  const BackRule rule = backRule(room().name());
+  if (!rule.button.empty()) game().gotoRoom(rule.button);
+}
+
+void objBackButtonTop::onDraw() {
+  game().draw().spriteStretched(sprite(), 0, x, y, 62 * designScale(), 72 * designScale());
+}
+
+TARNEL_SETUP(objBackButtonTop) {
+  k.sprite("sprtBackButton").touchable().depth(menu_layer::kCorner);
+}
+
+// ---- objScroll -------------------------------------------------------------------------
+
+void objScroll::onCreate() {
+  scroll = 0;
+  prevy = 0;
+  momentum = 0;
+}
+
+double objScroll::clampTop(double top) const {
+  if (top < 0) top = 0;
+  const double h = room().view().h;
+  if (top + h > room().height()) top = room().height() - h;
+  return top;
+}
+
+void objScroll::onStep() {
+  const engine::Touch& t = game().touch();
+  engine::View& v = room().view();
+  if (scroll == 0) {
+    if (t.pressed) {
+      scroll = 1;
+      prevy = t.displayY;
+    }
+    // The glide goes on once more in the frame a new touch comes down.
+    if (momentum > 0) {
+      v.y = clampTop(v.y - momentum);
+      momentum -= 1;
+    } else if (momentum < 0) {
+      v.y = clampTop(v.y - momentum);
+      momentum += 1;
+    }
+    return;
+  }
+  if (t.held) {
+    // Display pixels move the view by as many room units, whatever the display's size.
+    const double d = t.displayY - prevy;
+    v.y = clampTop(v.y - d);
+    momentum = std::round(d / 2);
+    prevy = t.displayY;
+  } else {
+    // Released, or taken away by the system: either way the drag is over, and the glide
+    // keeps the last held frame's momentum.
+    prevy = 0;
+    scroll = 0;
+  }
+}
+
+void objScroll::onDraw() {
+  const std::string& name = room().name();
+  int panels = 0;
+  std::string base;
+  if (name == "MenuHTP") {
+    panels = 3;
+    base = "backHTP";
+  } else if (name == "MenuM1Intro") {
+    panels = 6;
+    base = "backM1Intro";
+  }
+  const double left = G().width / 2 - 256;
+  for (int i = 0; i < panels; ++i)
+    game().draw().background(game().sprite(base + std::to_string(i + 1)), left, 512.0 * i);
+}
+
+TARNEL_SETUP(objScroll) {
+  k.depth(menu_layer::kPanels);
+}
+
+// ---- objDark ---------------------------------------------------------------------------
+
+bool objDark::showsIn(const std::string& room) {
+  static const char* const kClear[] = {"MenuPrincipal", "MenuOptions", "MenuMundos", "MenuM1",
+                                       "MenuM2",        "MenuM3",      "MenuM4"};
+  for (const char* r : kClear)
+    if (room == r) return false;
+  return true;
+}
+
+void objDark::onDraw() {
+  if (!showsIn(room().name())) return;
+  const engine::View& v = room().view();
+  game().draw().backgroundStretched(game().sprite("backDark"), v.x, v.y, v.w, v.h);
+}
+
+TARNEL_SETUP(objDark) {
+  k.depth(menu_layer::kDark);
+}
+
+// ---- objM1IntroSkip --------------------------------------------------------------------
+
+void objM1IntroSkip::anchor() {
+  const engine::View& v = room().view();
+  x = v.x + designX(650);
+  y = v.y + v.h - 40;
+}
+
+void objM1IntroSkip::onCreate() {
+  pressed = 0;
+  anchor();
+}
+
+void objM1IntroSkip::onEndStep() {
+  anchor();
+}
+
+void objM1IntroSkip::onTouch() {
+  if (pressed != 0) return;
+  pressed = 1;
+  menuClick(*this);
+  alarm[kTimer] = kTransitionRoomChange;
+  room().create<objDeathTransition>(x, y);
+}
+
+void objM1IntroSkip::onAlarm(int n) {
+  if (n == kTimer) game().gotoRoom("M1L1");
+}
+
+void objM1IntroSkip::onBackKey() {
+  // Back to the level select at once, even with the way into the level under way: the
+  // overlay plays on over the level select and ends itself.
+  game().gotoRoom("MenuM1");
+}
+
+TARNEL_SETUP(objM1IntroSkip) {
+  k.sprite("sprtM1IntroSkip").touchable().depth(menu_layer::kCorner);
+}
+
+}  // namespace tarnel
