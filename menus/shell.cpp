@@ -35,6 +35,8 @@ BackRule backRule(const std::string& room) {
 
 namespace {
 
+constexpr engine::Colour kMenuNight = engine::rgb(0x05, 0x06, 0x1a);
+
 // The screens whose backdrop is two 448-wide halves meeting at the screen's centre.
 const char* halvesOf(const std::string& room) {
   static const std::map<std::string, const char*> halves = {
@@ -54,6 +56,13 @@ void objBackMenus::onDraw() {
   const std::string& name = room().name();
   const double w = G().width;
   if (const char* base = halvesOf(name)) {
+    // On screens wider than the backdrop the halves fade at their outer edges into the
+    // night the art is drawn over.
+    if (w > 896) {
+      d.colour = kMenuNight;
+      d.rect(v.x, v.y, v.x + v.w, v.y + v.h);
+      d.colour = engine::kWhite;
+    }
     // Both halves hang from the view's top, so they follow a scrolling view.
     d.background(game().sprite(std::string(base) + "1"), v.x + w / 2 - 448, v.y);
     d.background(game().sprite(std::string(base) + "2"), v.x + w / 2, v.y);

@@ -136,6 +136,13 @@ TEST(MenuBackdrop, HalvesMeetAtTheScreensCentreOnEveryWidth) {
       EXPECT_EQ(right[0].x, d.width / 2);
       EXPECT_EQ(left[0].y, 0);
       EXPECT_EQ(right[0].y, 0);
+      // Wider screens get the night the halves fade into beyond their outer edges.
+      int fills = 0;
+      for (const auto& c : m.h.backend.graphics.last.commands)
+        if (c.type == engine::DrawCommand::Rect && c.x <= 0 && c.x2 >= d.width && c.y <= 0 &&
+            c.y2 >= 504 && !c.outline)
+          ++fills;
+      EXPECT_EQ(fills, d.width > 896 ? 1 : 0);
     }
   }
 }
@@ -351,6 +358,27 @@ TEST(MenuScroll, ANewTouchDuringAGlideLetsItGoOnOnceThenDrags) {
   EXPECT_EQ(f.top(), 581);
   f.moveTo(90);
   EXPECT_EQ(f.top(), 591);
+}
+
+TEST(MenuScroll, ADragEndsOnceTheTouchIsGoneEvenWithoutARelease) {
+  // A touch down and up within one frame: the drag starts in that frame and the next
+  // frame finds no touch held and no release. The drag must end there, or the next
+  // touch would be taken as the old finger jumping across the screen.
+  MenuGame m;
+  m.bootInto("MenuHTP");
+  m.rm().view().y = 500;
+  m.h.press(300, 100);
+  m.h.release();
+  m.step();
+  ASSERT_EQ(m.first<objScroll>()->scroll, 1);
+  m.step();
+  EXPECT_EQ(m.first<objScroll>()->scroll, 0);
+  EXPECT_EQ(m.first<objScroll>()->prevy, 0);
+  m.step(3);
+  Drag f{m};
+  f.down(400);
+  f.moveTo(410);
+  EXPECT_EQ(f.top(), 490);
 }
 
 TEST(MenuScroll, AnOddStepHalvesAwayFromZero) {
