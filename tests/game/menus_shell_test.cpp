@@ -491,3 +491,39 @@ TEST(MenuIntro, TheBackKeyReturnsToTheLevelSelectEvenAfterTheTap) {
   EXPECT_EQ(m.roomName(), "MenuM1") << "the level is not entered";
   EXPECT_EQ(m.count<objDeathTransition>(), 0) << "the overlay ended itself";
 }
+
+TEST(MenuScroll, TheBackdropFollowsTheViewAndTheTitleScrollsAway) {
+  MenuGame m;
+  m.bootInto("MenuAchievements");
+  m.rm().view().y = 300;
+  m.step();
+  for (const char* half : {"backAchievements1", "backAchievements2"}) {
+    const auto pic = m.drawn(half);
+    ASSERT_EQ(pic.size(), 1u) << half;
+    EXPECT_EQ(pic[0].y, 300) << half << " hangs from the view's top";
+  }
+  const auto title = m.drawn("sprtAchievementsT");
+  ASSERT_EQ(title.size(), 1u);
+  EXPECT_EQ(title[0].y, 50) << "the title stays with the list, above the view now";
+}
+
+TEST(MenuScroll, EveryVisitStartsAtTheTopWithNoGlide) {
+  MenuGame m;
+  m.bootInto("MenuAchievements");
+  m.rm().view().y = 600;
+  Drag f{m};
+  f.down(300);
+  f.moveTo(280);
+  f.up();
+  ASSERT_NE(m.first<objScroll>()->momentum, 0);
+  m.back();
+  m.step();
+  ASSERT_EQ(m.roomName(), "MenuOptions");
+  m.step();
+  m.tapOn(m.rm().first(*engine::Kind::byName("objAchievements")));
+  ASSERT_EQ(m.roomName(), "MenuAchievements");
+  EXPECT_EQ(m.rm().view().y, 0);
+  m.step(5);
+  EXPECT_EQ(m.rm().view().y, 0);
+  EXPECT_EQ(m.first<objScroll>()->momentum, 0);
+}
