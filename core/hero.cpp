@@ -545,8 +545,10 @@ TARNEL_SETUP(objPlayerM2) {
       .onContact<objHazard>(&objPlayer::lethalContact)
       .onContact<objNoWallGrabTemp>(&objPlayer::slideEndContact);
 }
+// The world-3 hero is one of the bodies that stir the water as they pass its surface.
 TARNEL_SETUP(objPlayerM3) {
   k.sprite("sprtPlayerWalkRight")
+      .family<objPhysics>()
       .onContact<objHazard>(&objPlayer::lethalContact)
       .onContact<objNoWallGrabTemp>(&objPlayer::slideEndContact);
 }

@@ -10,9 +10,13 @@ class objNoWallGrabTemp : public engine::Instance {
   TARNEL_OBJECT(objNoWallGrabTemp, engine::Instance)
 };
 
-// A swim zone of world 3: inside it the hero swims.
+// A swim zone of world 3: inside it the hero swims. The zone's own rules (it leaves play
+// for good when the magnet field goes off, and goes once a drain has sunk it out of the
+// room) live with the water, in mechanics/water.
 class objWaterMask : public engine::Instance {
   TARNEL_OBJECT(objWaterMask, engine::Instance)
+  void onStep() override;
+  void onOutsideRoom() override;
 };
 
 // A balloon on a string (world 4): the hero that meets one hangs from it and flies.

@@ -4,11 +4,13 @@
 // play near the hero, and facing the way they move. A device Part only configures these.
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "core/freeze.h"
 #include "engine/game.h"
 #include "engine/instance.h"
+#include "engine/room.h"
 
 namespace tarnel {
 
@@ -29,6 +31,26 @@ class RoomTable {
  private:
   std::map<std::string, Row> rows_;
 };
+
+// The levels a device works in, for devices with no values beyond that.
+class RoomList {
+ public:
+  RoomList(std::initializer_list<std::string> rooms) : rooms_(rooms) {}
+  bool has(const std::string& room) const { return rooms_.count(room) != 0; }
+  bool here() const { return has(engine::Game::current().room().name()); }
+  const std::set<std::string>& rooms() const { return rooms_; }
+
+ private:
+  std::set<std::string> rooms_;
+};
+
+// Calls f for every active instance of `kind` (descendants and family members included),
+// for acts whose target is data rather than a type (a switch's wall set, a drain's water).
+template <class F>
+void eachOf(engine::Room& room, const engine::Kind& kind, F&& f) {
+  for (engine::Instance* i : room.snapshot(kind))
+    if (i->active() && !i->destroyed()) f(*i);
+}
 
 // ---- limit stepping -------------------------------------------------------------------
 
@@ -74,7 +96,8 @@ class TimedSwitch : public engine::Instance {
   void touched(engine::Instance& hero);
 
  protected:
-  // The press time in this room, or none when the room is not in the switch's table.
+  // The press time in this room, or none when the room is not in the switch's table. A
+  // time of -1 sets no timer: the switch then stays pressed for the rest of the visit.
   virtual std::optional<int> pressTime() const = 0;
   virtual int idleFrame() const = 0;
   virtual int pressedFrame() const = 0;
