@@ -44,8 +44,9 @@ def spike(c, x, y, dx, dy, length, half):
 
 
 def spike_wall():
-    s = Sprite('sprtM3Picos', 32, 32, 3, origin=(0, 0), bbox=(3, 3, 29, 29), group='world3',
-               comment='objM3Picos1..3 and partners objM3Picos1a..3a: spike wall tile, origin top-left; '
+    s = Sprite('sprtM3Picos', 32, 32, 3, origin=(0, 0), group='world3',
+               comment='objM3Picos1..3 and partners objM3Picos1a..3a: spike wall tile, origin top-left, the whole '
+                       'cell its box (walls stop flush on the grid); '
                        'frame = set - 1 (0 red, 1 cyan, 2 gold, the colour of its switch); never animates')
     for k in range(3):
         c = s.frame(k)
