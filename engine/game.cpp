@@ -162,15 +162,21 @@ void Game::runAlarms() {
   Room& r = *room_;
   const std::vector<Instance*> list(r.thinkers());
   for (Instance* i : list) {
+    if (!i->active() || i->destroyed()) continue;
+    // Every timer counts this frame first; then the ones that ran out fire in order. A
+    // timer one of those handlers sets starts counting in the next frame, whatever its
+    // number.
+    bool fired[12] = {};
+    bool any = false;
     for (int n = 0; n < 12; ++n) {
-      if (!i->active() || i->destroyed()) break;
       if (i->alarm[n] < 0) continue;
-      if (--i->alarm[n] == 0) {
-        i->alarm[n] = -1;
-        i->onAlarm(n);
-      } else if (i->alarm[n] < 0) {
-        i->alarm[n] = -1;
-      }
+      if (--i->alarm[n] == 0) fired[n] = any = true;
+      if (i->alarm[n] <= 0) i->alarm[n] = -1;
+    }
+    for (int n = 0; any && n < 12; ++n) {
+      if (!fired[n]) continue;
+      if (!i->active() || i->destroyed()) break;
+      i->onAlarm(n);
     }
   }
 }

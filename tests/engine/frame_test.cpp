@@ -64,6 +64,15 @@ TEST(Frame, TimerSetToNFiresNFramesLaterAndCreationCountsAsFrameZero) {
   }
 }
 
+TEST(Frame, ATimerSetByAnotherTimersHandlerCountsFromTheNextFrame) {
+  Harness h;
+  h.addRoom("a", MapBuilder(2, 2).object("tstTimer", 0, 0, {{"alarm", "2"}, {"arm1", "3"}}));
+  h.start("a");
+  h.step(8);
+  EXPECT_EQ(h.first<tstTimer>()->fired, std::vector<uint64_t>{2});
+  EXPECT_EQ(h.first<tstTimer>()->firedOne, std::vector<uint64_t>{5}) << "set to 3 in frame 2";
+}
+
 TEST(Frame, RoomChangeAskedForInAFrameHappensAtItsEnd) {
   Harness h;
   h.addRoom("a", MapBuilder(2, 2)

@@ -57,9 +57,15 @@ class tstTimer : public engine::Instance {
   TARNEL_OBJECT(tstTimer, engine::Instance)
   void onCreate() override { alarm[0] = static_cast<int>(prop("alarm", -1)); }
   void onAlarm(int n) override {
+    if (n == 1) {
+      firedOne.push_back(game().frameNumber());
+      return;
+    }
     fired.push_back(game().frameNumber());
     if (prop("rearm", 0) > 0) alarm[0] = static_cast<int>(prop("rearm", 0));
+    if (prop("arm1", 0) > 0) alarm[1] = static_cast<int>(prop("arm1", 0));
   }
+  std::vector<uint64_t> firedOne;
   std::vector<uint64_t> fired;
 };
 
