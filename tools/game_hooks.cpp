@@ -46,8 +46,12 @@ void enterLevel(engine::Game& game, const std::string& room, const std::string& 
   game.frame();
   engine::Game::setCurrent(&game);
   engine::Room& menu = game.room();
-  menu.create(engine::kindOf<tarnel::objDeathTransition>(), menu.view().x + menu.view().w / 2,
-              menu.view().y + menu.view().h / 2);
+  engine::Instance* overlay =
+      menu.create(engine::kindOf<tarnel::objDeathTransition>(), menu.view().x + menu.view().w / 2,
+                  menu.view().y + menu.view().h / 2);
+  // The main menu belongs to no world, so the overlay put up there does not time its
+  // thaw by itself; a level card in the world's level select does. Time it as that one.
+  if (overlay && overlay->alarm[1] < 0) overlay->alarm[1] = tarnel::kTransitionThaw;
   for (int i = 1; i < tarnel::kTransitionRoomChange; ++i) game.frame();
   game.gotoRoom(room);
   game.frame();
@@ -124,7 +128,8 @@ SolverHooks levelSolverHooks(const std::string& dataRoot) {
   return h;
 }
 
-bool checkReplayFile(const std::string& path, ReplayMode mode, std::string& report) {
+bool checkReplayFile(const std::string& path, ReplayMode mode, std::string& report,
+                     const std::string& trace) {
   const bool rerecord = mode != ReplayMode::Check;
   std::ifstream in(path, std::ios::binary);
   std::stringstream ss;
@@ -157,7 +162,19 @@ bool checkReplayFile(const std::string& path, ReplayMode mode, std::string& repo
   engine::Game game(backend.get(), assets.sprites, assets.rooms);
   game.drawEnabled = false;
   const std::string dataRoot = (std::filesystem::temp_directory_path() / "tarnel-check").string();
-  PlayResult result = play(*replay, game, backend, levelReplayHooks(dataRoot), rerecord);
+  ReplayHooks hooks = levelReplayHooks(dataRoot);
+  std::ofstream pathOut;
+  if (!trace.empty()) {
+    pathOut.open(trace);
+    long frame = 0;
+    hooks.done = [&pathOut, frame](engine::Game& g) mutable {
+      ++frame;
+      if (auto* hero = g.room().first<tarnel::objPlayer>())
+        pathOut << frame << ' ' << hero->x.value() << ' ' << hero->y.value() << '\n';
+      return false;
+    };
+  }
+  PlayResult result = play(*replay, game, backend, hooks, rerecord);
   if (engine::Game::currentOrNull() == &game) engine::Game::setCurrent(nullptr);
   if (rerecord) {
     Replay fresh = *replay;

@@ -19,6 +19,9 @@ SolverHooks levelSolverHooks(const std::string& dataRoot);
 //             while the replay still reaches every outcome it expects.
 //   Accept:   takes whatever the replay reaches as its expected outcome (a new replay).
 enum class ReplayMode { Check, Rerecord, Accept };
-bool checkReplayFile(const std::string& path, ReplayMode mode, std::string& report);
+// With `trace`, also writes the hero's path to that file, one "frame x y" line a frame
+// (for the level previews).
+bool checkReplayFile(const std::string& path, ReplayMode mode, std::string& report,
+                     const std::string& trace = "");
 
 }  // namespace tools

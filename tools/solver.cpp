@@ -85,6 +85,12 @@ SolveResult solve(const std::string& room, Goal goal, const SolverHooks& hooks,
         c.score = -std::numeric_limits<double>::infinity();
         return;
       }
+      // A finish that misses the goal (an exit reached with a gem left) ends the
+      // attempt as surely as a death.
+      if (c.last.finished && goal == Goal::Gems && c.last.gems < 3) {
+        c.score = -std::numeric_limits<double>::infinity();
+        return;
+      }
       if (c.last.finished) {
         c.finished = true;
         c.finishedAt = frame;

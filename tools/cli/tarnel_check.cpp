@@ -1,6 +1,7 @@
 // tarnel-check: plays every level replay headless and says which ones no longer do
 // what they recorded.
-//   tarnel-check [--rerecord] [REPLAY...]     (default: every assets/replays/*.replay)
+//   tarnel-check [--rerecord] [--trace PATHFILE] [REPLAY...]   (default: every assets/replays/*.replay)
+// --trace writes the hero's path of the (last) replay played, for tools/levels/preview.py.
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -11,13 +12,16 @@
 
 int main(int argc, char** argv) {
   bool rerecord = false;
+  std::string trace;
   std::vector<std::string> files;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     if (a == "--rerecord") {
       rerecord = true;
+    } else if (a == "--trace" && i + 1 < argc) {
+      trace = argv[++i];
     } else if (a == "--help" || a == "-h") {
-      std::printf("usage: tarnel-check [--rerecord] [REPLAY...]\n");
+      std::printf("usage: tarnel-check [--rerecord] [--trace PATHFILE] [REPLAY...]\n");
       return 0;
     } else {
       files.push_back(a);
@@ -34,7 +38,7 @@ int main(int argc, char** argv) {
   for (const std::string& f : files) {
     std::string report;
     if (tools::checkReplayFile(f, rerecord ? tools::ReplayMode::Rerecord : tools::ReplayMode::Check,
-                               report)) {
+                               report, trace)) {
       ++passed;
     } else {
       ++failed;
