@@ -36,6 +36,7 @@ struct Level {
     if (thaw) tarnel::G().pause = 0;
   }
   tarnel::objPlayer* hero() { return h.first<tarnel::objPlayer>(); }
+  engine::Room& room() { return h.room(); }
   void step(int n = 1) { h.step(n); }
   template <class K>
   K* first() {
