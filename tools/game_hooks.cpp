@@ -2,7 +2,6 @@
 
 #include <unistd.h>
 
-#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -20,12 +19,13 @@ namespace tools {
 
 namespace {
 
+// One scratch folder per process, emptied at every entry: the games a tool plays run one
+// after another, and a search plays many thousands of them.
 std::string freshDataDir(const std::string& root) {
-  static std::atomic<int> counter{0};
-  const auto dir = std::filesystem::path(root) /
-                   ("run-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
+  const auto dir = std::filesystem::path(root) / ("run-" + std::to_string(::getpid()));
+  std::error_code ec;
+  std::filesystem::remove_all(dir, ec);
+  std::filesystem::create_directories(dir, ec);
   return dir.string();
 }
 
