@@ -202,7 +202,7 @@ TARNEL_SETUP(objM3Archer) {
   k.sprite("sprtM3Archer").onContact<objM3Block>(&objM3Archer::blockContact);
 }
 TARNEL_SETUP(objM3Archer2) {
-  k.sprite("sprtM3Archer").onContact<objM3Block>(&objM3Archer2::blockContact);
+  k.sprite("sprtM3Archer2").onContact<objM3Block>(&objM3Archer2::blockContact);
 }
 #define TARNEL_ARROW_SETUP(Name)                         \
   TARNEL_SETUP(Name) {                                   \

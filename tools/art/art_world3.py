@@ -377,7 +377,7 @@ def warrior(c, mask_col, feather_col, pose, k):
 def archers():
     out = []
     looks = (('sprtM3Archer', '#e8453c', '#ffd36a',
-              'objM3Archer (and objM3Archer2, whose look is sprtM3Archer2) archer, facing right as drawn, centred; '
+              'objM3Archer archer, facing right as drawn, centred; '
               '4 frames at speed 1 (drawing the bow)'),
              ('sprtM3Archer2', '#3a7bd5', '#7fdc5a',
               'objM3Archer2 archer of the second family (blue mask), facing right, centred; 4 frames at speed 1'))
