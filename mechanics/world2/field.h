@@ -42,6 +42,9 @@ class objM2Bloco3 : public obj_block {
   double gravtemp() const { return savingstats.savedOwn(2); }
   void onCreate() override;
   void onStep() override;
+  // With no marker under it, it would fall for ever, faster and faster: once it has
+  // wholly left the room it is gone.
+  void onOutsideRoom() override { destroy(); }
 };
 
 // Float-on and float-off zones.

@@ -307,6 +307,21 @@ TEST(GravityBlock, TheFieldHoldsItAndItFallsOnWithItsSpeedPlusAHalf) {
   EXPECT_EQ(w->y, 112);
 }
 
+TEST(GravityBlock, WithNoMarkerUnderItItFallsOutOfTheRoomAndIsGone) {
+  // An open pit under the weight: no floor, no marker.
+  std::vector<std::string> rows(kCellsHigh, "W" + std::string(kCellsWide - 2, '.') + "W");
+  rows.back() = std::string(20, '#') + std::string(kCellsWide - 20, '.');
+  MapBuilder m(rows);
+  m.legend('#', "obj_block").legend('W', "objWallJump").object("objM2Bloco3", 900, 100);
+  Factory r("M2L25", m, 300);
+  G().nogravity = 0;
+  r.step(28);  // 1, 1, 2, 2 ... 14, 14: 210 pixels down, still in the 384-high room
+  ASSERT_EQ(r.count<objM2Bloco3>(), 1);
+  EXPECT_EQ(r.first<objM2Bloco3>()->y, 100 + 210);
+  r.step(5);  // its top passes the room's bottom edge
+  EXPECT_EQ(r.count<objM2Bloco3>(), 0);
+}
+
 TEST(MagnetField, InTheLateFieldLevelSwitchingTheFieldOnBringsTheSawTriggerIn) {
   MapBuilder m = factory();
   m.object("objM2SerraMexida2", 600, 100).rect("objSerrasMTrigger2", 128, kFloorTop - 32, 32, 32);
