@@ -224,9 +224,8 @@ TEST(CannonBalls, EveryBallBurstsAtABreakerAndIsHeardWithinItsRange) {
 }
 
 TEST(CannonBalls, AHostileBallKillsTheWorld4HeroAndNothingButABreakerStopsIt) {
-  MapBuilder m = floorMap();
-  // M4L15: balls fly left at 11, through the block column and the good devices.
-  for (int row = 0; row < kRows - 1; ++row) m.rect("obj_block", 1000, row * 32, 32, 32);
+  // M4L15: balls fly left at 11, through a column of blocks and the good devices.
+  MapBuilder m = tileMap(withColumn(floorRows(), 31, '#'));  // x 992..1024
   m.rect("objM4Block1", 900, kFloorY - 16, 32, 32).object("objM4SwitchC2", 850, kFloorY - 16);
   m.object("objM4CBall1", 1200, kFloorY);
   m.object("objPlayerM4", 300, kFloorY);
@@ -426,7 +425,8 @@ TEST(ColourWalls, AWallOfItsOwnColourIsHeardOnlyWithinFourHundred) {
 
 TEST(ColourWalls, AColourWallStopsTheHeroAsASolid) {
   MapBuilder m = floorMap();
-  for (int row = 10; row < kRows - 1; ++row) m.rect("objM4Block2", 400, row * 32, 32, 32);
+  for (int row = 10; row < kRows - 1; ++row)
+    m.rect("objM4Block2", 400, row * 32, 32, 32);  // a wall of colour B
   m.object("objPlayerM4", 300, kFloorY);
   W4Room r("M4L16", m);
   int frames = 0;

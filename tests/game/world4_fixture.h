@@ -19,16 +19,31 @@ using testing_support::MapBuilder;
 // The box of every hero image: 20 wide, from 18 above the origin to 22 below it.
 inline constexpr double kHeroHalfWidth = 10, kHeroAbove = 18, kHeroBelow = 22;
 
-// A room `tiles` cells wide and 16 high with a floor along the bottom: the hero's origin
-// when it stands on it is y = kFloorY.
-inline constexpr int kRows = 16;
+// A room of 32-pixel cells, 60 wide and 16 high, with a floor along the bottom: the hero's
+// origin when it stands on it is y = kFloorY. Tiles: '#' block, 'D' slide wall, 'X' objBad,
+// 'H' objHazard.
+inline constexpr int kRows = 16, kColumns = 60;
 inline constexpr double kFloorY = (kRows - 1) * 32.0 - kHeroBelow;
-inline MapBuilder floorMap(int tiles = 60) {
-  std::vector<std::string> rows(kRows, std::string(tiles, '.'));
-  rows[kRows - 1] = std::string(tiles, '#');
+inline std::vector<std::string> floorRows() {
+  std::vector<std::string> rows(kRows, std::string(kColumns, '.'));
+  rows[kRows - 1] = std::string(kColumns, '#');
+  return rows;
+}
+inline MapBuilder tileMap(const std::vector<std::string>& rows) {
   MapBuilder m(rows);
-  m.legend('#', "obj_block");
+  m.legend('#', "obj_block")
+      .legend('D', "objWallDown")
+      .legend('X', "objBad")
+      .legend('H', "objHazard");
   return m;
+}
+inline MapBuilder floorMap() {
+  return tileMap(floorRows());
+}
+// A column of a tile from the top of the room down to the floor.
+inline std::vector<std::string> withColumn(std::vector<std::string> rows, int column, char tile) {
+  for (int r = 0; r < kRows - 1; ++r) rows[r][column] = tile;
+  return rows;
 }
 
 struct W4Room {
