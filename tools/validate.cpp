@@ -5,7 +5,11 @@
 #include <set>
 
 #include "engine/kind.h"
+#include "core/globals.h"
 #include "mechanics/world1/power.h"
+#include "mechanics/world2/doors.h"
+#include "mechanics/world2/lasers.h"
+#include "mechanics/world2/saws.h"
 
 namespace tools {
 
@@ -83,6 +87,19 @@ void addDeviceRules(const std::string& room, LevelRules& rules) {
   };
   place(one, {"objM1Switch", "objM1Electric", "objM1LightsOut"});
   place(two, {"objM1Switch2", "objM1Electric2"});
+
+  // World 2: the moving saws of each group, the laser switches with their lasers, the
+  // sweeping laser, and each door colour's switch and door. (Static saws, lasers without
+  // a switch and the field are free to place.)
+  if (tarnel::roomPlace(room).world != 2) return;
+  place(tarnel::sawAxes(1).has(room), {"objM2SerraMexida1"});
+  place(tarnel::sawAxes(2).has(room), {"objM2SerraMexida2"});
+  place(tarnel::laser1Times().has(room), {"objM2SwitchLaser1"});
+  place(tarnel::laser2Times().has(room), {"objM2SwitchLaser2"});
+  place(tarnel::laserSweeps().has(room), {"objM2LaserMove"});
+  const char* doorSwitches[] = {"objM2Switch1", "objM2Switch2", "objM2Switch3"};
+  for (int colour = 1; colour <= 3; ++colour)
+    place(tarnel::doorRows(colour).has(room), {doorSwitches[colour - 1]});
 }
 
 }  // namespace tools

@@ -33,7 +33,7 @@ std::vector<std::string> check(const MapBuilder& m, double viewX = 0,
   testing_support::Harness h;  // loads the game's sprites
   engine::RoomData d = engine::parseTmx(m.str(), room, room + ".tmx", h.sprites);
   tools::LevelRules rules;
-  rules.world = 1;
+  rules.world = room[1] - '0';
   rules.level = std::stoi(room.substr(3));
   rules.viewX = viewX;
   tools::addDeviceRules(room, rules);
@@ -62,6 +62,8 @@ TEST(Validate, BrokenLevelsAreRejectedWithAClearReason) {
            .object("objM1LightsOut", 0, 0), 0, "name objM1Switch2, but the room has none", "M1L23"},
       {level(rows(40, true)).object("objM1Switch2", 640, 416), 0,
        "holds objM1Switch2, which no table of this room names", "M1L21"},
+      // M2L7 is the doors' first room: its first door switch must be there.
+      {level(rows(40, true)), 0, "its device tables name objM2Switch1", "M2L7"},
   };
   for (const Case& c : cases) {
     const auto problems = check(c.map, c.viewX, c.room);
