@@ -466,15 +466,15 @@ def boulder(c, cx, cy, rad, base, lt, dk, angle, seed, ring):
 def stones():
     out = []
     rows = (('sprtM3PedraG', 64, STONE, STONE_LT, STONE_DK, 8,
-             'objM3PedraG1 big rolling stone, centred, round (ellipse mask); 8 frames of its turn '
-             '(played backwards while rolling right)'),
+             'objM3PedraG1 big rolling stone, centred, round (an ellipse mask over the whole frame, so it '
+             'fills 2 x 2 cells); 8 frames of its turn (played backwards while rolling right)'),
             ('sprtM3PedraG2', 48, '#b0624a', '#dc9a7a', '#6e3a2c', 6,
              'objM3PedraG2 red rolling stone, centred, round; 8 frames of its turn'),
             ('sprtM3PedraG3', 48, '#6f8a96', '#a9c3cc', '#3f5560', 6,
              'objM3PedraG3 blue-grey rolling stone, centred, round; 8 frames of its turn'))
     for name, size, base, lt, dk, ring, comment in rows:
         h = size // 2
-        s = Sprite(name, size, size, 8, origin=(h, h), bbox=(1, 1, size - 1, size - 1), mask='ellipse',
+        s = Sprite(name, size, size, 8, origin=(h, h), mask='ellipse',
                    group='world3', comment=comment)
         for k in range(8):
             # frame k is turned k eighths counter-clockwise: rolling right plays them backwards
