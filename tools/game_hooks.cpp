@@ -116,6 +116,7 @@ SolverHooks levelSolverHooks(const std::string& dataRoot) {
     p.dead = room.first<tarnel::objPlayerDead>() || room.first<tarnel::objRealDeathTran>();
     const double comb = g.comb;
     p.overBudget = (comb == 1 || comb == 2) ? g.jumps < 0 : g.time < 0;
+    p.budgetLeft = (comb == 1 || comb == 2) ? g.jumps : g.time;
     if (auto* hero = room.first<tarnel::objPlayer>()) {
       p.heroAlive = true;
       p.heroX = hero->x;

@@ -21,6 +21,7 @@ struct Probe {
   bool finished = false;  // the level's finish was reached
   int gems = 0;
   bool overBudget = false;  // jumps or time already below the budget
+  double budgetLeft = 0;    // jumps or ticks still left of the budget
   double heroX = 0, heroY = 0;
   // Where the solver should head next: the remaining gems (for the gems goal), then
   // the exit.
@@ -44,6 +45,10 @@ struct SolverLimits {
   long maxFrames = 3000;  // longest attempt
   int window = 48;        // frames after a landing in which the next press is tried
   long maxSimulations = 200000;
+  // Places to pass, in order, before heading for the gems or the exit: a designer's hint
+  // where the way to the goal first leads away from it (a climb, a turn at a far wall).
+  // A waypoint counts as passed when the hero comes within 40 units of it.
+  std::vector<std::pair<double, double>> via;
 };
 
 struct SolveResult {

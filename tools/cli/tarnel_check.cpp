@@ -1,6 +1,7 @@
 // tarnel-check: plays every level replay headless and says which ones no longer do
 // what they recorded.
 //   tarnel-check [--rerecord] [--trace PATHFILE] [REPLAY...]   (default: every assets/replays/*.replay)
+// --accept records a new or hand-written replay, taking what it reaches as its outcome.
 // --trace writes the hero's path of the (last) replay played, for tools/levels/preview.py.
 #include <algorithm>
 #include <cstdio>
@@ -11,17 +12,19 @@
 #include "tools/game_hooks.h"
 
 int main(int argc, char** argv) {
-  bool rerecord = false;
+  bool rerecord = false, accept = false;
   std::string trace;
   std::vector<std::string> files;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     if (a == "--rerecord") {
       rerecord = true;
+    } else if (a == "--accept") {
+      accept = true;
     } else if (a == "--trace" && i + 1 < argc) {
       trace = argv[++i];
     } else if (a == "--help" || a == "-h") {
-      std::printf("usage: tarnel-check [--rerecord] [--trace PATHFILE] [REPLAY...]\n");
+      std::printf("usage: tarnel-check [--rerecord | --accept] [--trace PATHFILE] [REPLAY...]\n");
       return 0;
     } else {
       files.push_back(a);
@@ -37,7 +40,9 @@ int main(int argc, char** argv) {
   int passed = 0, failed = 0;
   for (const std::string& f : files) {
     std::string report;
-    if (tools::checkReplayFile(f, rerecord ? tools::ReplayMode::Rerecord : tools::ReplayMode::Check,
+    if (tools::checkReplayFile(f, accept     ? tools::ReplayMode::Accept
+                                   : rerecord ? tools::ReplayMode::Rerecord
+                                              : tools::ReplayMode::Check,
                                report, trace)) {
       ++passed;
     } else {

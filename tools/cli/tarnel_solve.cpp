@@ -1,6 +1,7 @@
 // tarnel-solve: searches touch timings for a replay that finishes a level with a goal,
 // and writes it, recorded, to assets/replays/ROOM-GOAL.replay (or --out FILE).
-//   tarnel-solve ROOM --goal gems|budget|nogems [--out FILE] [--beam N]
+//   tarnel-solve ROOM --goal gems|budget|nogems [--out FILE] [--beam N] [--jumps N] [--sims N] [--frames N]
+//                [--via X,Y ...]  (room places to pass first, in order)
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -18,6 +19,11 @@ int main(int argc, char** argv) {
     else if (a == "--out") out = next();
     else if (a == "--beam") limits.beam = std::max(1, std::atoi(next().c_str()));
     else if (a == "--jumps") limits.maxJumps = std::max(1, std::atoi(next().c_str()));
+    else if (a == "--via") {
+      double x = 0, y = 0;
+      if (std::sscanf(next().c_str(), "%lf,%lf", &x, &y) == 2) limits.via.push_back({x, y});
+    } else if (a == "--sims") limits.maxSimulations = std::max(1L, std::atol(next().c_str()));
+    else if (a == "--frames") limits.maxFrames = std::max(1L, std::atol(next().c_str()));
     else if (room.empty()) room = a;
     else {
       std::fprintf(stderr, "tarnel-solve: unexpected %s\n", a.c_str());
@@ -33,7 +39,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (room.empty()) {
-    std::fprintf(stderr, "usage: tarnel-solve ROOM --goal gems|budget|nogems [--out FILE]\n");
+    std::fprintf(stderr, "usage: tarnel-solve ROOM --goal gems|budget|nogems [--out FILE] [--beam N] [--jumps N] [--sims N] [--frames N]\n");
     return 2;
   }
   const std::string dataRoot = (std::filesystem::temp_directory_path() / "tarnel-solve").string();

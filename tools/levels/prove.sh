@@ -15,13 +15,28 @@ for room in "$@"; do
   goals="gems budget"
   [[ "$NOGEM" == *" $room "* ]] && goals="$goals nogems"
   for goal in $goals; do
-    ( build/tools/tarnel-solve "$room" --goal "$goal" --beam "${BEAM:-40}" --jumps "${JUMPS:-60}" \
+    # A replay that still plays as recorded is kept (FORCE=1 searches again).
+    if [ -z "${FORCE:-}" ] && [ -f "assets/replays/$room-$goal.replay" ] &&
+       build/tools/tarnel-check "assets/replays/$room-$goal.replay" >/dev/null 2>&1; then
+      continue
+    fi
+    # Waypoints from the layout's settings (`via` for the budget and no-gem runs,
+    # `via_gems` for the gem run): cells as col,row, passed in order.
+    key=via; [ "$goal" = gems ] && key=via_gems
+    via=$(sed -n "s/^$key *= *//p" "assets/rooms/src/$room.txt" | head -1 | tr ' ' '\n' |
+          awk -F, 'NF==2 {printf " --via %d,%d", $1*32+16, $2*32+16}')
+    ( build/tools/tarnel-solve "$room" --goal "$goal" $via --beam "${BEAM:-40}" --jumps "${JUMPS:-60}" --sims "${SIMS:-200000}" --frames "${FRAMES:-3000}" \
         >"/tmp/prove-$room-$goal.log" 2>&1
       echo "$room $goal: $(tail -1 /tmp/prove-$room-$goal.log)" ) &
   done
 done
 wait
 for room in "$@"; do
+  # One replay is enough where it earns several stars: the gem run within the budget
+  # makes the budget run redundant.
+  if grep -q '^expect star2 1' "assets/replays/$room-gems.replay" 2>/dev/null; then
+    rm -f "assets/replays/$room-budget.replay"
+  fi
   for f in assets/replays/"$room"-*.replay; do
     [ -f "$f" ] && echo "$f: $(grep '^expect' "$f" | tr '\n' ' ')"
   done
