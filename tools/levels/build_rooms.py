@@ -10,10 +10,20 @@ then the level drawn in characters, one per 32 x 32 cell:
     1  power switch 1 (objM1Switch), on the floor of its cell
     2  power switch 2 (objM1Switch2)
     z  barrier of switch 1 (objM1Electric)   x  barrier of switch 2 (objM1Electric2)
+    S  static saw (objSerra), centred on its cell (it reaches 26 px out from the centre)
+    L  limit marker (objPortaLimit)           n  no-slide zone (objNoWallGrabTemp)
+       (marker cells next to each other in a row become one rectangle)
     .  or space: empty
 
-Keys: description (the level's idea, in one sentence), layer0 and layer1 (background
-images; defaults by world), power (yes: the room has the dimming layer of the power
+Devices that need a size, properties or a path are placed by settings lines, which may
+repeat:
+
+    object = KIND X Y [W H] [prop=value ...]   an object at (X, Y) in pixels; with W H a
+                                               rectangle whose top-left is (X, Y)
+    path = NAME X1,Y1 X2,Y2 ...                a named path (a Tiled polyline)
+
+Keys: description (the level's idea, in one sentence), layer0, layer1 and layer2
+(background images; defaults by world), power (yes: the room has the dimming layer of the power
 levels). Every level also gets the three bar buttons.
 
 The maps written here are ordinary Tiled maps: open them in Tiled to look, but edit
@@ -38,7 +48,15 @@ TILES = {  # character: (object, sprite stem by world)
 
 DEFAULT_LAYERS = {
     1: ('backM1Lit', 'backM1Layer1'),
+    2: ('backM2Layer0', 'backM2Layer1', 'backM2Layer2'),
 }
+
+MARKERS = {  # character: object, drawn as rectangles over its cells
+    'L': 'objPortaLimit',
+    'n': 'objNoWallGrabTemp',
+}
+
+REPEATED_KEYS = ('object', 'path')
 
 
 def parse(path):
@@ -46,7 +64,7 @@ def parse(path):
     if '\n---\n' not in text:
         raise SystemExit(f'{path}: needs a line --- between the settings and the layout')
     head, body = text.split('\n---\n', 1)
-    keys = {}
+    keys = {k: [] for k in REPEATED_KEYS}
     for n, line in enumerate(head.splitlines(), 1):
         line = line.strip()
         if not line or line.startswith('#'):
@@ -54,7 +72,11 @@ def parse(path):
         if '=' not in line:
             raise SystemExit(f'{path}:{n}: expected key = value')
         k, v = line.split('=', 1)
-        keys[k.strip()] = v.strip()
+        k, v = k.strip(), v.strip()
+        if k in REPEATED_KEYS:
+            keys[k].append((n, v))
+        else:
+            keys[k] = v
     rows = body.rstrip('\n').split('\n')
     width = max(len(r) for r in rows)
     rows = [r.ljust(width, '.') for r in rows]
@@ -72,8 +94,8 @@ def build(name, keys, rows):
     objects = []
     found = {c: 0 for c in 'PGE12'}
 
-    def obj(kind, x, y):
-        objects.append((kind, x, y))
+    def obj(kind, x, y, w=0, h=0, props=()):
+        objects.append((kind, x, y, w, h, tuple(props)))
 
     for r, row in enumerate(rows):
         for c, ch in enumerate(row):
@@ -92,6 +114,12 @@ def build(name, keys, rows):
                 obj('objM1Switch', c * TILE, r * TILE)
             elif ch == '2':
                 obj('objM1Switch2', c * TILE, r * TILE)
+            elif ch == 'S':
+                obj('objSerra', c * TILE + TILE / 2, r * TILE + TILE / 2)
+            elif ch in MARKERS:
+                if c == 0 or row[c - 1] != ch:
+                    run = len(row[c:]) - len(row[c:].lstrip(ch))
+                    obj(MARKERS[ch], c * TILE, r * TILE, run * TILE, TILE)
             elif ch not in '. ':
                 raise SystemExit(f'{name}: unknown character {ch!r} at row {r + 1}, column {c + 1}')
             if ch in found:
@@ -104,10 +132,31 @@ def build(name, keys, rows):
         obj(kind, 0, 0)
     if keys.get('power') == 'yes':
         obj('objM1LightsOut', 0, 0)
+    for n, spec in keys['object']:
+        parts = spec.split()
+        plain = [p for p in parts if '=' not in p]
+        props = [tuple(p.split('=', 1)) for p in parts if '=' in p]
+        try:
+            nums = [float(v) for v in plain[1:]]
+        except ValueError:
+            nums = []
+        if len(plain) not in (3, 5) or len(nums) != len(plain) - 1:
+            raise SystemExit(f'{name}:{n}: expected object = KIND X Y [W H] [prop=value ...]')
+        obj(plain[0], *nums, props=props)
+    paths = []
+    for n, spec in keys['path']:
+        parts = spec.split()
+        try:
+            pts = [tuple(float(v) for v in p.split(',')) for p in parts[1:]]
+        except ValueError:
+            pts = []
+        if len(pts) < 2 or any(len(p) != 2 for p in pts):
+            raise SystemExit(f'{name}:{n}: expected path = NAME X1,Y1 X2,Y2 ...')
+        paths.append((parts[0], pts))
 
-    layer0, layer1 = DEFAULT_LAYERS.get(world, ('', ''))
-    layer0 = keys.get('layer0', layer0)
-    layer1 = keys.get('layer1', layer1)
+    layers = list(DEFAULT_LAYERS.get(world, ('', '')))
+    layers += [''] * (3 - len(layers))
+    layers = [keys.get(f'layer{i}', image) for i, image in enumerate(layers)]
 
     out = ['<?xml version="1.0" encoding="UTF-8"?>',
            f'<map version="1.10" tiledversion="1.10.2" orientation="orthogonal" renderorder="right-down" '
@@ -125,7 +174,7 @@ def build(name, keys, rows):
                 f'   <image width="{TILE}" height="{TILE}" source="../sprites/{sprite}.svg"/>',
                 '  </tile>']
     out.append(' </tileset>')
-    for i, image in enumerate((layer0, layer1)):
+    for i, image in enumerate(layers):
         if image:
             out += [f' <imagelayer id="{10 + i}" name="background{i}" repeatx="1">',
                     f'  <properties><property name="image" value="{image}"/></properties>',
@@ -137,8 +186,21 @@ def build(name, keys, rows):
         line = ','.join(str(g) for g in cells[r * w:(r + 1) * w])
         out.append(line + (',' if r < h - 1 else ''))
     out += ['</data>', ' </layer>', ' <objectgroup id="2" name="objects">']
-    for n, (kind, x, y) in enumerate(objects, 1):
-        out.append(f'  <object id="{n}" type="{kind}" x="{x:g}" y="{y:g}"/>')
+    for n, (kind, x, y, ow, oh, props) in enumerate(objects, 1):
+        size = f' width="{ow:g}" height="{oh:g}"' if ow and oh else ''
+        head = f'  <object id="{n}" type="{kind}" x="{x:g}" y="{y:g}"{size}'
+        if props:
+            out.append(head + '>')
+            out.append('   <properties>')
+            out += [f'    <property name={quoteattr(k)} value={quoteattr(v)}/>' for k, v in props]
+            out += ['   </properties>', '  </object>']
+        else:
+            out.append(head + '/>')
+    for n, (pname, pts) in enumerate(paths, len(objects) + 1):
+        x0, y0 = pts[0]
+        points = ' '.join(f'{x - x0:g},{y - y0:g}' for x, y in pts)
+        out += [f'  <object id="{n}" name={quoteattr(pname)} x="{x0:g}" y="{y0:g}">',
+                f'   <polyline points="{points}"/>', '  </object>']
     out += [' </objectgroup>', '</map>', '']
     return '\n'.join(out)
 
