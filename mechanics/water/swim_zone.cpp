@@ -13,6 +13,8 @@ void objWaterMask::onStep() {
 }
 
 // A zone sunk out of the room by a drain is removed; the hero can no longer swim there.
-void objWaterMask::onOutsideRoom() { destroy(); }
+void objWaterMask::onOutsideRoom() {
+  destroy();
+}
 
 }  // namespace tarnel

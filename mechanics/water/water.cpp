@@ -45,8 +45,12 @@ const WaterSize& tankSize() {
   return size;
 }
 
-const WaterSize* objWater::size() const { return waterSizes().here(); }
-const WaterSize* objWaterM2L27::size() const { return &tankSize(); }
+const WaterSize* objWater::size() const {
+  return waterSizes().here();
+}
+const WaterSize* objWaterM2L27::size() const {
+  return &tankSize();
+}
 
 void WaterBody::onCreate() {
   const WaterSize* s = size();
@@ -64,8 +68,8 @@ void WaterBody::onStep() {
   // In place, left to right: the left neighbour is already this frame's, the right one
   // still last frame's. The two end nodes hold the surface where the pool began.
   for (int i = 1; i < nodes - 1; ++i) {
-    vspd[i] += ((yy[i - 1] - yy[i]) + (yy[i + 1] - yy[i]) + (vspd[i - 1] + vspd[i + 1])) /
-               (R * spring);
+    vspd[i] +=
+        ((yy[i - 1] - yy[i]) + (yy[i + 1] - yy[i]) + (vspd[i - 1] + vspd[i + 1])) / (R * spring);
     vspd[i] += (y - yy[i]) / (R * spring);
     frc[i] = vspd[i] / (R / fricdiv);
     vspd[i] -= frc[i];
@@ -104,7 +108,9 @@ std::vector<engine::StripVertex> WaterBody::surfaceBand() const {
     // A quarter turn towards the top of the screen: a rightward segment's normal points up.
     dx = uy * kBandHalfWidth;
     dy = -ux * kBandHalfWidth;
-    u = (i - 1.0) / nodes;
+    // Node 0's first pair would sit at u = -1/nodes, outside the texture (a renderer may
+    // refuse the whole strip for it): it takes the texture's left edge, as its second does.
+    u = std::max(0.0, (i - 1.0) / nodes);
     v.push_back({px + dx, py + dy, u, 0});
     v.push_back({px - dx, py - dy, u, 1});
     px = nx;
@@ -134,9 +140,17 @@ void drain(engine::Room& room, double speed, const engine::Kind& water) {
 }
 
 // In front of the hero and the devices, so that the water darkens them; behind the bar.
-TARNEL_SETUP(objWater) { k.depth(-20); }
-TARNEL_SETUP(objWaterM2L27) { k.depth(-20); }
-TARNEL_SETUP(objWaterFall) { k.sprite("sprtWaterFall").depth(10); }
-TARNEL_SETUP(objFoam) { k.sprite("sprtFoam").depth(-21); }
+TARNEL_SETUP(objWater) {
+  k.depth(-20);
+}
+TARNEL_SETUP(objWaterM2L27) {
+  k.depth(-20);
+}
+TARNEL_SETUP(objWaterFall) {
+  k.sprite("sprtWaterFall").depth(10);
+}
+TARNEL_SETUP(objFoam) {
+  k.sprite("sprtFoam").depth(-21);
+}
 
 }  // namespace tarnel

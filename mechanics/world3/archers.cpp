@@ -25,10 +25,10 @@ const RoomTable<ArcherStart>& objM3Archer2::starts() const {
 
 const RoomTable<int>& objM3Archer::periods() const {
   static const RoomTable<int> table{
-      {"M3L7", 10},  {"M3L23", 10},                                                   //
-      {"M3L6", 20},                                                                   //
-      {"M3L8", 50},  {"M3L13", 50}, {"M3L15", 50}, {"M3L21", 50}, {"M3L26", 50},      //
-      {"M3L9", 80},  {"M3L10", 80}, {"M3L18", 80}, {"M3L25", 80},
+      {"M3L7", 10}, {"M3L23", 10},                                               //
+      {"M3L6", 20},                                                              //
+      {"M3L8", 50}, {"M3L13", 50}, {"M3L15", 50}, {"M3L21", 50}, {"M3L26", 50},  //
+      {"M3L9", 80}, {"M3L10", 80}, {"M3L18", 80}, {"M3L25", 80},
   };
   return table;
 }
@@ -40,11 +40,11 @@ const RoomTable<int>& objM3Archer2::periods() const {
 
 const RoomTable<double>& objM3SetaDir::speeds() const {
   static const RoomTable<double> table{
-      {"M3L6", 7},    {"M3L9", 7},                                                     //
-      {"M3L7", -7},                                                                    //
-      {"M3L8", -12},  {"M3L10", -12},                                                  //
-      {"M3L13", 12},  {"M3L15", 12}, {"M3L18", 12}, {"M3L21", 12}, {"M3L23", 12},      //
-      {"M3L25", 12},  {"M3L26", 12},
+      {"M3L6", 7},   {"M3L9", 7},                                                  //
+      {"M3L7", -7},                                                                //
+      {"M3L8", -12}, {"M3L10", -12},                                               //
+      {"M3L13", 12}, {"M3L15", 12},  {"M3L18", 12}, {"M3L21", 12}, {"M3L23", 12},  //
+      {"M3L25", 12}, {"M3L26", 12},
   };
   return table;
 }
@@ -56,8 +56,8 @@ const RoomTable<double>& objSetaLeft::speeds() const {
 
 const RoomTable<int>& archerTriggerDelays() {
   static const RoomTable<int> table{
-      {"M3L18", 30}, {"M3L23", 30},                                                   //
-      {"M3L9", 1},   {"M3L13", 1}, {"M3L15", 1}, {"M3L21", 1}, {"M3L25", 1},
+      {"M3L18", 30}, {"M3L23", 30},  //
+      {"M3L9", 1},   {"M3L13", 1},  {"M3L15", 1}, {"M3L21", 1}, {"M3L25", 1},
   };
   return table;
 }
@@ -98,7 +98,9 @@ void Archer::onCreate() {
   }
 }
 
-void Archer::onStep() { savingalarm.obey(*this, freeze::animated(freeze::timers(freeze::timer(0)), 1)); }
+void Archer::onStep() {
+  savingalarm.obey(*this, freeze::animated(freeze::timers(freeze::timer(0)), 1));
+}
 
 void Archer::onAlarm(int n) {
   if (n != 0) return;
@@ -108,7 +110,9 @@ void Archer::onAlarm(int n) {
   if (const int* period = periods().here()) alarm[0] = *period;
 }
 
-void objM3Archer::shoot() { room().create<objM3SetaDir>(x, y); }
+void objM3Archer::shoot() {
+  room().create<objM3SetaDir>(x, y);
+}
 
 void objM3Archer2::shoot() {
   static const RoomList leftArrows{"M3L13", "M3L18"};
@@ -141,11 +145,17 @@ void Arrow::onCreate() {
   if (const double* s = speeds().here()) hspeed = *s;
 }
 
-void Arrow::onStep() { savingstats.obey(*this, kArrowFreeze); }
+void Arrow::onStep() {
+  savingstats.obey(*this, kArrowFreeze);
+}
 
-void Arrow::onEndStep() { faceMotion(*this); }
+void Arrow::onEndStep() {
+  faceMotion(*this);
+}
 
-void Arrow::broken(engine::Instance&) { destroy(); }
+void Arrow::broken(engine::Instance&) {
+  destroy();
+}
 
 // ---- leaper ----------------------------------------------------------------------------
 
@@ -171,13 +181,17 @@ void objIndioJump::leap(const std::string& pathName) {
 
 // ---- triggers --------------------------------------------------------------------------
 
-bool objM3Trigger::inTable() const { return archerTriggerDelays().here() != nullptr; }
+bool objM3Trigger::inTable() const {
+  return archerTriggerDelays().here() != nullptr;
+}
 void objM3Trigger::fire() {
   const int delay = *archerTriggerDelays().here();
   room().each<objM3Archer>([&](objM3Archer& a) { a.alarm[0] = delay; });
 }
 
-bool objM3Trigger2::inTable() const { return archer2TriggerDelays().here() != nullptr; }
+bool objM3Trigger2::inTable() const {
+  return archer2TriggerDelays().here() != nullptr;
+}
 void objM3Trigger2::fire() {
   const int delay = *archer2TriggerDelays().here();
   room().each<objM3Archer2>([&](objM3Archer2& a) { a.alarm[0] = delay; });
@@ -190,7 +204,9 @@ void objArcherTR2::fire() {
   room().each<objM3Archer2>([](objM3Archer2& a) { a.silence(); });
 }
 
-bool objM3ArcherTrigger::inTable() const { return leapPaths().here() != nullptr; }
+bool objM3ArcherTrigger::inTable() const {
+  return leapPaths().here() != nullptr;
+}
 void objM3ArcherTrigger::fire() {
   const std::string path = *leapPaths().here();
   room().each<objIndioJump>([&](objIndioJump& j) { j.leap(path); });
@@ -204,23 +220,33 @@ TARNEL_SETUP(objM3Archer) {
 TARNEL_SETUP(objM3Archer2) {
   k.sprite("sprtM3Archer2").onContact<objM3Block>(&objM3Archer2::blockContact);
 }
-#define TARNEL_ARROW_SETUP(Name)                         \
-  TARNEL_SETUP(Name) {                                   \
-    k.sprite("sprtM3Seta")                               \
-        .family<objHazard>()                             \
-        .onContact<obj_block>(&Name::broken)             \
-        .onContact<objWallJump>(&Name::broken)           \
-        .onContact<objWallDown>(&Name::broken)           \
-        .onContact<objPlayer>(&Name::broken);            \
+#define TARNEL_ARROW_SETUP(Name)               \
+  TARNEL_SETUP(Name) {                         \
+    k.sprite("sprtM3Seta")                     \
+        .family<objHazard>()                   \
+        .onContact<obj_block>(&Name::broken)   \
+        .onContact<objWallJump>(&Name::broken) \
+        .onContact<objWallDown>(&Name::broken) \
+        .onContact<objPlayer>(&Name::broken);  \
   }
 TARNEL_ARROW_SETUP(objM3SetaDir)
 TARNEL_ARROW_SETUP(objSetaLeft)
 #undef TARNEL_ARROW_SETUP
-TARNEL_SETUP(objIndioJump) { k.sprite("sprtIndioJump"); }
-TARNEL_SETUP(objM3Trigger) { k.sprite("sprtMarker").invisible().onContact<objPlayer>(&objM3Trigger::touched); }
-TARNEL_SETUP(objM3Trigger2) { k.sprite("sprtMarker").invisible().onContact<objPlayer>(&objM3Trigger2::touched); }
-TARNEL_SETUP(objArcherTR) { k.sprite("sprtMarker").invisible().onContact<objPlayer>(&objArcherTR::touched); }
-TARNEL_SETUP(objArcherTR2) { k.sprite("sprtMarker").invisible().onContact<objPlayer>(&objArcherTR2::touched); }
+TARNEL_SETUP(objIndioJump) {
+  k.sprite("sprtIndioJump");
+}
+TARNEL_SETUP(objM3Trigger) {
+  k.sprite("sprtMarker").invisible().onContact<objPlayer>(&objM3Trigger::touched);
+}
+TARNEL_SETUP(objM3Trigger2) {
+  k.sprite("sprtMarker").invisible().onContact<objPlayer>(&objM3Trigger2::touched);
+}
+TARNEL_SETUP(objArcherTR) {
+  k.sprite("sprtMarker").invisible().onContact<objPlayer>(&objArcherTR::touched);
+}
+TARNEL_SETUP(objArcherTR2) {
+  k.sprite("sprtMarker").invisible().onContact<objPlayer>(&objArcherTR2::touched);
+}
 TARNEL_SETUP(objM3ArcherTrigger) {
   k.sprite("sprtMarker").invisible().onContact<objPlayer>(&objM3ArcherTrigger::touched);
 }

@@ -33,7 +33,9 @@ const RoomTable<DrainRow>& drainRows() {
 
 // ---- block switch ----------------------------------------------------------------------
 
-bool objM3SwitchB1::worksHere() const { return blockSwitchRooms().here(); }
+bool objM3SwitchB1::worksHere() const {
+  return blockSwitchRooms().here();
+}
 
 void objM3SwitchB1::pressed() {
   room().each<objM3Block>([](objM3Block& b) { b.fall = 1; });
@@ -41,7 +43,9 @@ void objM3SwitchB1::pressed() {
 
 // ---- floor switch and the pebble spawner -----------------------------------------------
 
-bool objM3SwitchB11::worksHere() const { return floorSwitchRooms().here(); }
+bool objM3SwitchB11::worksHere() const {
+  return floorSwitchRooms().here();
+}
 
 void objM3SwitchB11::pressed() {
   // In place: same position and state, the fixed floor's image, no creation of its own.
@@ -65,7 +69,9 @@ void objM3SwitchB11::onAlarm(int n) {
 
 // ---- drain switch ----------------------------------------------------------------------
 
-bool objM3SwitchB2::worksHere() const { return drainRows().here() != nullptr; }
+bool objM3SwitchB2::worksHere() const {
+  return drainRows().here() != nullptr;
+}
 
 void objM3SwitchB2::pressed() {
   const DrainRow& r = *drainRows().here();
@@ -84,7 +90,9 @@ void objM3Block::onStep() {
   if (engine::approx(fall, 1)) vspeed += 1;
 }
 
-void objM3Block::archerContact(engine::Instance&) { destroy(); }
+void objM3Block::archerContact(engine::Instance&) {
+  destroy();
+}
 
 // ---- sinking blocks --------------------------------------------------------------------
 

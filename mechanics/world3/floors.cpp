@@ -8,10 +8,16 @@
 
 namespace tarnel {
 
-const engine::Kind& CrumblingFloor::weight() const { return engine::kindOf<objPlayer>(); }
-const engine::Kind& objM3Chao1::weight() const { return engine::kindOf<objM3PedraG1>(); }
+const engine::Kind& CrumblingFloor::weight() const {
+  return engine::kindOf<objPlayer>();
+}
+const engine::Kind& objM3Chao1::weight() const {
+  return engine::kindOf<objM3PedraG1>();
+}
 
-bool CrumblingFloor::carries(const engine::Kind& what) const { return placeMeeting(x, y - 1, what); }
+bool CrumblingFloor::carries(const engine::Kind& what) const {
+  return placeMeeting(x, y - 1, what);
+}
 
 void CrumblingFloor::onStep() {
   if (engine::approx(active1, 0) && carries(weight())) {
@@ -48,12 +54,26 @@ void objM3ChaoAFalse::onCreate() {
 }
 
 // Every piece is solid ground until it is gone.
-TARNEL_SETUP(objM3Chao1) { k.sprite("sprtM3Chao1").family<obj_block>(); }
-TARNEL_SETUP(objM3Chao2) { k.sprite("sprtM3Chao2").family<obj_block>(); }
-TARNEL_SETUP(objChaoSo) { k.sprite("sprtChao").family<obj_block>(); }
-TARNEL_SETUP(objChaoLeft) { k.sprite("sprtChao").family<obj_block>(); }
-TARNEL_SETUP(objChaoRight) { k.sprite("sprtChao").family<obj_block>(); }
-TARNEL_SETUP(objM3ChaoA) { k.sprite("sprtM3Chao").family<obj_block>().inert(); }
-TARNEL_SETUP(objM3ChaoAFalse) { k.sprite("sprtM3ChaoFalse").inert(); }
+TARNEL_SETUP(objM3Chao1) {
+  k.sprite("sprtM3Chao1").family<obj_block>();
+}
+TARNEL_SETUP(objM3Chao2) {
+  k.sprite("sprtM3Chao2").family<obj_block>();
+}
+TARNEL_SETUP(objChaoSo) {
+  k.sprite("sprtChao").family<obj_block>();
+}
+TARNEL_SETUP(objChaoLeft) {
+  k.sprite("sprtChao").family<obj_block>();
+}
+TARNEL_SETUP(objChaoRight) {
+  k.sprite("sprtChao").family<obj_block>();
+}
+TARNEL_SETUP(objM3ChaoA) {
+  k.sprite("sprtM3Chao").family<obj_block>().inert();
+}
+TARNEL_SETUP(objM3ChaoAFalse) {
+  k.sprite("sprtM3ChaoFalse").inert();
+}
 
 }  // namespace tarnel

@@ -19,8 +19,12 @@ void dropBlocks(engine::Room& room) {
 void rollStones(engine::Room& room) {
   room.each<objM3PedraG2>([](objM3PedraG2& s) { s.hspd = 5.5; });
 }
-void drainPool(engine::Room& room) { drain(room, 7, engine::kindOf<objWater>()); }
-void drainTank(engine::Room& room) { drain(room, 7, engine::kindOf<objWaterM2L27>()); }
+void drainPool(engine::Room& room) {
+  drain(room, 7, engine::kindOf<objWater>());
+}
+void drainTank(engine::Room& room) {
+  drain(room, 7, engine::kindOf<objWaterM2L27>());
+}
 
 constexpr Axis H = Axis::Horizontal;
 constexpr Axis V = Axis::Vertical;
@@ -30,30 +34,14 @@ constexpr Axis V = Axis::Vertical;
 const RoomTable<SpikeRow>& spikeRows(int set) {
   static const RoomTable<SpikeRow> set1{
       // The first spike level: the switch opens its walls for good, and has no partners.
-      {"M3L2", {V, -1, false}},
-      {"M3L6", {H, 580}},
-      {"M3L7", {V, 450}},
-      {"M3L8", {V, 1100}},
-      {"M3L9", {H, 750}},
-      {"M3L10", {V, 150}},
-      {"M3L11", {H, 100}},
-      {"M3L12", {V, 800}},
-      {"M3L13", {V, 600}},
-      {"M3L14", {V, 400}},
-      {"M3L16", {H, 800}},
-      {"M3L17", {H, 600}},
-      {"M3L18", {H, 600}},
-      {"M3L19", {V, 200}},
-      {"M3L20", {H, 300}},
-      {"M3L21", {H, 700}},
-      {"M3L22", {H, 300}},
-      {"M3L23", {V, 600, true, &dropBlocks}},
-      {"M3L24", {V, 1000}},
-      {"M3L25", {H, 700}},
-      {"M3L26", {V, 500}},
-      {"M3L27", {V, 2000}},
-      {"M3L28", {H, 500}},
-      {"M3L30", {H, 1200}},
+      {"M3L2", {V, -1, false}}, {"M3L6", {H, 580}},  {"M3L7", {V, 450}},
+      {"M3L8", {V, 1100}},      {"M3L9", {H, 750}},  {"M3L10", {V, 150}},
+      {"M3L11", {H, 100}},      {"M3L12", {V, 800}}, {"M3L13", {V, 600}},
+      {"M3L14", {V, 400}},      {"M3L16", {H, 800}}, {"M3L17", {H, 600}},
+      {"M3L18", {H, 600}},      {"M3L19", {V, 200}}, {"M3L20", {H, 300}},
+      {"M3L21", {H, 700}},      {"M3L22", {H, 300}}, {"M3L23", {V, 600, true, &dropBlocks}},
+      {"M3L24", {V, 1000}},     {"M3L25", {H, 700}}, {"M3L26", {V, 500}},
+      {"M3L27", {V, 2000}},     {"M3L28", {H, 500}}, {"M3L30", {H, 1200}},
   };
   static const RoomTable<SpikeRow> set2{
       {"M3L6", {H, 450, true, &dropBlocks}},
@@ -79,9 +67,12 @@ const RoomTable<SpikeRow>& spikeRows(int set) {
       {"M3L29", {H, 700}},
   };
   switch (set) {
-    case 1: return set1;
-    case 2: return set2;
-    default: return set3;
+    case 1:
+      return set1;
+    case 2:
+      return set2;
+    default:
+      return set3;
   }
 }
 
@@ -99,7 +90,9 @@ void SpikeWall::onStep() {
 
 // ---- switches --------------------------------------------------------------------------
 
-const SpikeRow* SpikeSwitch::row() const { return spikeRows(set()).here(); }
+const SpikeRow* SpikeSwitch::row() const {
+  return spikeRows(set()).here();
+}
 
 std::optional<int> SpikeSwitch::pressTime() const {
   if (const SpikeRow* r = row()) return r->time;
@@ -113,7 +106,8 @@ void SpikeSwitch::drive(double primarySpeed, bool movePartners) {
     (axis == Axis::Horizontal ? wall.hspd : wall.vspd) = s;
   };
   eachOf(room(), primaries(), [&](engine::Instance& w) { give(w, primarySpeed); });
-  if (movePartners) eachOf(room(), partners(), [&](engine::Instance& w) { give(w, -primarySpeed); });
+  if (movePartners)
+    eachOf(room(), partners(), [&](engine::Instance& w) { give(w, -primarySpeed); });
 }
 
 void SpikeSwitch::pressed() {
@@ -122,14 +116,28 @@ void SpikeSwitch::pressed() {
   if (r.extra) r.extra(room());
 }
 
-void SpikeSwitch::released() { drive(-kSpikeClose, row()->partners); }
+void SpikeSwitch::released() {
+  drive(-kSpikeClose, row()->partners);
+}
 
-TARNEL_SETUP(objM3Picos1) { k.sprite("sprtM3Picos").family<objHazard>(); }
-TARNEL_SETUP(objM3Picos2) { k.sprite("sprtM3Picos").family<objHazard>(); }
-TARNEL_SETUP(objM3Picos3) { k.sprite("sprtM3Picos").family<objHazard>(); }
-TARNEL_SETUP(objM3Picos1a) { k.sprite("sprtM3Picos").family<objHazard>(); }
-TARNEL_SETUP(objM3Picos2a) { k.sprite("sprtM3Picos").family<objHazard>(); }
-TARNEL_SETUP(objM3Picos3a) { k.sprite("sprtM3Picos").family<objHazard>(); }
+TARNEL_SETUP(objM3Picos1) {
+  k.sprite("sprtM3Picos").family<objHazard>();
+}
+TARNEL_SETUP(objM3Picos2) {
+  k.sprite("sprtM3Picos").family<objHazard>();
+}
+TARNEL_SETUP(objM3Picos3) {
+  k.sprite("sprtM3Picos").family<objHazard>();
+}
+TARNEL_SETUP(objM3Picos1a) {
+  k.sprite("sprtM3Picos").family<objHazard>();
+}
+TARNEL_SETUP(objM3Picos2a) {
+  k.sprite("sprtM3Picos").family<objHazard>();
+}
+TARNEL_SETUP(objM3Picos3a) {
+  k.sprite("sprtM3Picos").family<objHazard>();
+}
 TARNEL_SETUP(objM3Switch1) {
   k.sprite("sprtM3Switch").onContact<objPlayer>(&objM3Switch1::touched);
 }

@@ -28,11 +28,11 @@ class SpikeWall : public engine::Instance {
 
 // The primaries and the partners are separate kinds, so that a switch addressing a set's
 // primaries by name never reaches its partners.
-#define TARNEL_SPIKE_WALL(Name, Set)                \
-  class Name : public SpikeWall {                   \
-    TARNEL_OBJECT(Name, SpikeWall)                  \
-   protected:                                       \
-    int set() const override { return Set; }        \
+#define TARNEL_SPIKE_WALL(Name, Set)         \
+  class Name : public SpikeWall {            \
+    TARNEL_OBJECT(Name, SpikeWall)           \
+   protected:                                \
+    int set() const override { return Set; } \
   };
 TARNEL_SPIKE_WALL(objM3Picos1, 1)
 TARNEL_SPIKE_WALL(objM3Picos2, 2)
@@ -75,11 +75,11 @@ class SpikeSwitch : public TimedSwitch {
   void drive(double primarySpeed, bool movePartners);
 };
 
-#define TARNEL_SPIKE_SWITCH(Name, Set, Primary, Partner)                                  \
-  class Name : public SpikeSwitch {                                                       \
-    TARNEL_OBJECT(Name, SpikeSwitch)                                                      \
-   protected:                                                                             \
-    int set() const override { return Set; }                                              \
+#define TARNEL_SPIKE_SWITCH(Name, Set, Primary, Partner)                                 \
+  class Name : public SpikeSwitch {                                                      \
+    TARNEL_OBJECT(Name, SpikeSwitch)                                                     \
+   protected:                                                                            \
+    int set() const override { return Set; }                                             \
     const engine::Kind& primaries() const override { return engine::kindOf<Primary>(); } \
     const engine::Kind& partners() const override { return engine::kindOf<Partner>(); }  \
   };

@@ -28,13 +28,21 @@ const RoomList& pebbleFalls() {
   return rooms;
 }
 
-double stoneG1TriggerSpeed(const std::string& room) { return stoneG1SentLeft().has(room) ? -7 : 7; }
-double stoneG2TriggerSpeed(const std::string& room) { return room == "M3L30" ? -7.5 : 7.5; }
-double stoneG3TriggerSpeed(const std::string& room) { return room == "M3L30" ? 7.5 : 5.5; }
+double stoneG1TriggerSpeed(const std::string& room) {
+  return stoneG1SentLeft().has(room) ? -7 : 7;
+}
+double stoneG2TriggerSpeed(const std::string& room) {
+  return room == "M3L30" ? -7.5 : 7.5;
+}
+double stoneG3TriggerSpeed(const std::string& room) {
+  return room == "M3L30" ? 7.5 : 5.5;
+}
 
 // ---- big stones ------------------------------------------------------------------------
 
-double objM3PedraG1::startSpeed() const { return stoneG1Waits().here() ? 0 : kStoneRoll; }
+double objM3PedraG1::startSpeed() const {
+  return stoneG1Waits().here() ? 0 : kStoneRoll;
+}
 
 void BigStone::onCreate() {
   hspd = startSpeed();
@@ -132,7 +140,9 @@ namespace {
 constexpr PauseFreeze::Plan kPebbleFreeze{0, false, true, true, false};
 }  // namespace
 
-void objM3PedraPequena::onCreate() { gravity = pebbleFalls().here() ? kPebbleGravity : 0; }
+void objM3PedraPequena::onCreate() {
+  gravity = pebbleFalls().here() ? kPebbleGravity : 0;
+}
 
 void objM3PedraPequena::onStep() {
   // Its own gravity first, then the engine's once more after the step.

@@ -107,9 +107,9 @@ class objM3PedraG3T : public TouchTrigger {
 };
 
 // The level data.
-const RoomList& stoneG1Waits();       // levels where the first kind waits for its trigger
-const RoomList& stoneG1SentLeft();    // levels where its trigger sends it left
-const RoomList& pebbleFalls();        // levels where pebbles have gravity
+const RoomList& stoneG1Waits();     // levels where the first kind waits for its trigger
+const RoomList& stoneG1SentLeft();  // levels where its trigger sends it left
+const RoomList& pebbleFalls();      // levels where pebbles have gravity
 inline constexpr double kStoneRoll = 5;
 inline constexpr double kPebbleGravity = 0.6;
 double stoneG1TriggerSpeed(const std::string& room);

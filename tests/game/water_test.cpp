@@ -1,5 +1,7 @@
 // The water of world 3's pools: the sizes, the spring surface and the splash, the drawing,
 // the drain, and the swim zones leaving play.
+#include "mechanics/water/water.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,7 +10,6 @@
 #include "core/hero_markers.h"
 #include "core/solids.h"
 #include "engine/util.h"
-#include "mechanics/water/water.h"
 #include "mechanics/world3/blocks.h"
 #include "tests/game/world3_support.h"
 
@@ -23,7 +24,9 @@ class wtBody : public engine::Instance, public tarnel::StirsWater {
   double v = 0;
   double bodyVspd() const override { return v; }
 };
-TARNEL_SETUP(wtBody) { k.sprite("tstBlock").family<tarnel::objPhysics>(); }
+TARNEL_SETUP(wtBody) {
+  k.sprite("tstBlock").family<tarnel::objPhysics>();
+}
 
 }  // namespace watertest
 
@@ -86,8 +89,8 @@ TEST(Water, TheSurfaceWorksInPlaceFromLeftToRight) {
   w->yy[10] = kPoolY + 10;
   p.step();
   // Node 9 already moved when node 10 reads it; node 11 reads node 10's new height and speed.
-  const double expected[] = {0, 0.155555555556, 9.538172839506, 0.141187599451, 0.004392503094,
-                             0.000136655652};
+  const double expected[] = {
+      0, 0.155555555556, 9.538172839506, 0.141187599451, 0.004392503094, 0.000136655652};
   for (int k = 0; k < 6; ++k) {
     EXPECT_NEAR(w->yy[8 + k] - kPoolY, expected[k], 1e-9) << "node " << 8 + k;
   }
@@ -226,9 +229,9 @@ TEST(Water, TheBandFollowsTheSurfaceEightPixelsEitherSide) {
     double u;
   };
   const Expect cases[] = {
-      {0, kPoolX, kPoolY - 8, -1.0 / n},       // node 0, straight up
-      {1, kPoolX, kPoolY - 8, 0},              // node 0, the flat segment to node 1
-      {2, kPoolX + 8 - s, kPoolY - s, 1.0 / n},  // node 1, rising to node 2: up and back
+      {0, kPoolX, kPoolY - 8, 0},                     // node 0, straight up, at the texture's edge
+      {1, kPoolX, kPoolY - 8, 0},                     // node 0, the flat segment to node 1
+      {2, kPoolX + 8 - s, kPoolY - s, 1.0 / n},       // node 1, rising to node 2: up and back
       {3, kPoolX + 16 + s, kPoolY - 8 - s, 2.0 / n},  // node 2, falling to node 3: up and on
       {4, kPoolX + 24, kPoolY - 8, 3.0 / n},
       {n, kPoolX + 8 * (n - 1), kPoolY - 8, (n - 2.0) / n},  // the last node, twice
@@ -251,7 +254,9 @@ TEST(Water, TheBandFollowsTheSurfaceEightPixelsEitherSide) {
 
 TEST(Water, ADrainSinksThePoolAndItsZonesForGoodAndTheSurfaceBendsDownFromItsEnds) {
   MapBuilder m = poolRoom();
-  m.rect("objWaterMask", kPoolX, kPoolY, 600, 160).object("objWaterFall", 300, 0).object("objFoam", 300, 200);
+  m.rect("objWaterMask", kPoolX, kPoolY, 600, 160)
+      .object("objWaterFall", 300, 0)
+      .object("objFoam", 300, 200);
   Level l("M3L20", m);
   auto* w = l.first<WaterBody>();
   const uint64_t zone = l.first<objWaterMask>()->id();

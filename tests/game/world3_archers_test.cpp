@@ -19,7 +19,8 @@ constexpr double kArcherY = (kH - 1) * 32 - 24;
 
 MapBuilder archerRoom(const std::string& heroKind = "objPlayerM3") {
   MapBuilder m = heroMap(openRows(kW, kH), heroKind);
-  for (const char* t : {"objM3Trigger", "objM3Trigger2", "objArcherTR", "objArcherTR2", "objM3ArcherTrigger"})
+  for (const char* t :
+       {"objM3Trigger", "objM3Trigger2", "objArcherTR", "objArcherTR2", "objM3ArcherTrigger"})
     m.object(t, 1100, 64);
   return m;
 }
@@ -29,7 +30,9 @@ void touch(Level& l) {
   l.first<T>()->touched(*l.hero());
 }
 
-int shots(const Level& l) { return l.sounds("sndSeta"); }
+int shots(const Level& l) {
+  return l.sounds("sndSeta");
+}
 
 // The newest arrow of the room.
 Arrow* newestArrow(Level& l) {
@@ -65,7 +68,8 @@ TEST(Archers, EachLevelsArchersStartShootAndRepeatAsTheLevelGives) {
   };
   for (const Case& c : cases) {
     const std::string label = std::string(c.room) + " family " + std::to_string(c.family);
-    Level l(c.room, archerRoom().object(c.family == 1 ? "objM3Archer" : "objM3Archer2", 400, kArcherY));
+    Level l(c.room,
+            archerRoom().object(c.family == 1 ? "objM3Archer" : "objM3Archer2", 400, kArcherY));
     Archer* a = l.first<Archer>();
     EXPECT_EQ(a->imageXscale, c.mirrored ? -1 : 1) << label;
     if (c.byTrigger) {
@@ -95,12 +99,15 @@ TEST(Archers, EachLevelsArchersStartShootAndRepeatAsTheLevelGives) {
 
 TEST(Archers, OutsideTheirLevelsArchersWaitAndArrowsStandStill) {
   for (const char* room : {"M3L1", "M3L12", "M3L30", "M2L9"}) {
-    Level l(room, archerRoom().object("objM3Archer", 400, kArcherY).object("objM3Archer2", 600, kArcherY));
+    Level l(
+        room,
+        archerRoom().object("objM3Archer", 400, kArcherY).object("objM3Archer2", 600, kArcherY));
     touch<objM3Trigger>(l);
     touch<objM3Trigger2>(l);
     l.step(300);
     EXPECT_EQ(shots(l), 0) << room;
-    EXPECT_EQ(l.count<objM3Trigger>() + l.count<objM3Trigger2>(), 0) << room << ": the triggers go all the same";
+    EXPECT_EQ(l.count<objM3Trigger>() + l.count<objM3Trigger2>(), 0)
+        << room << ": the triggers go all the same";
   }
   // An arrow of a level without a speed for it stays where it is made.
   for (const char* room : {"M3L12", "M3L9"}) {
@@ -194,7 +201,8 @@ TEST(Arrows, AnArrowThatMeetsTheHeroKillsItAndBreaks) {
 }
 
 TEST(ArcherTriggers, AStartTriggerOutsideItsLevelsGoesAndChangesNothing) {
-  Level l("M3L6", archerRoom().object("objM3Archer", 400, kArcherY).object("objM3Archer2", 600, kArcherY));
+  Level l("M3L6",
+          archerRoom().object("objM3Archer", 400, kArcherY).object("objM3Archer2", 600, kArcherY));
   l.step(5);
   const int a1 = l.first<objM3Archer>()->alarm[0];
   touch<objM3Trigger>(l);
@@ -207,7 +215,9 @@ TEST(ArcherTriggers, AStartTriggerOutsideItsLevelsGoesAndChangesNothing) {
 
 TEST(ArcherTriggers, EachFamilyFollowsItsOwnTriggersAllAtOnce) {
   MapBuilder m = archerRoom();
-  m.object("objM3Archer", 250, kArcherY).object("objM3Archer", 350, kArcherY).object("objM3Archer2", 420, kArcherY);
+  m.object("objM3Archer", 250, kArcherY)
+      .object("objM3Archer", 350, kArcherY)
+      .object("objM3Archer2", 420, kArcherY);
   Level l("M3L13", m);
   // A stop trigger before the start: both archers of its family turn passive.
   touch<objArcherTR>(l);

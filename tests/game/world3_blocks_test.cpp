@@ -20,7 +20,9 @@ namespace {
 
 MapBuilder blockRoom() {
   MapBuilder m = heroMap(openRows(60, 14), "objPlayerM3");
-  m.object("objM3SwitchB1", 320, 352).object("objM3SwitchB11", 416, 352).object("objM3SwitchB2", 512, 352);
+  m.object("objM3SwitchB1", 320, 352)
+      .object("objM3SwitchB11", 416, 352)
+      .object("objM3SwitchB2", 512, 352);
   return m;
 }
 
@@ -37,14 +39,18 @@ TEST(OneShotSwitches, EachWorksInItsLevelsOnlyAndOnlyOnce) {
     bool block, floor, drain;
   };
   const Case cases[] = {
-      {"M3L7", true, false, false},   {"M3L12", false, true, false}, {"M3L13", false, true, false},
-      {"M3L15", false, true, false},  {"M3L16", false, true, false}, {"M3L17", false, true, false},
-      {"M3L19", false, true, false},  {"M3L20", false, true, false}, {"M3L22", false, true, false},
-      {"M3L24", false, true, false},  {"M3L28", false, false, true}, {"M3L29", false, true, true},
-      {"M3L30", false, true, true},   {"M3L10", false, false, false}, {"M3L1", false, false, false},
-      {"M3L6", false, false, false},  {"M3L11", false, false, false}, {"M3L14", false, false, false},
-      {"M3L18", false, false, false}, {"M3L21", false, false, false}, {"M3L23", false, false, false},
-      {"M3L25", false, false, false}, {"M3L26", false, false, false}, {"M3L27", false, false, false},
+      {"M3L7", true, false, false},   {"M3L12", false, true, false},
+      {"M3L13", false, true, false},  {"M3L15", false, true, false},
+      {"M3L16", false, true, false},  {"M3L17", false, true, false},
+      {"M3L19", false, true, false},  {"M3L20", false, true, false},
+      {"M3L22", false, true, false},  {"M3L24", false, true, false},
+      {"M3L28", false, false, true},  {"M3L29", false, true, true},
+      {"M3L30", false, true, true},   {"M3L10", false, false, false},
+      {"M3L1", false, false, false},  {"M3L6", false, false, false},
+      {"M3L11", false, false, false}, {"M3L14", false, false, false},
+      {"M3L18", false, false, false}, {"M3L21", false, false, false},
+      {"M3L23", false, false, false}, {"M3L25", false, false, false},
+      {"M3L26", false, false, false}, {"M3L27", false, false, false},
       {"M2L7", false, false, false},
   };
   for (const Case& c : cases) {
@@ -77,11 +83,14 @@ TEST(OneShotSwitches, TheBlockSwitchDropsEveryFallingBlockOnce) {
 
 TEST(OneShotSwitches, TheFloorSwitchMakesTheFakeFloorsRealInPlace) {
   MapBuilder m = blockRoom();
-  m.object("objM3ChaoAFalse", 640, 256).object("objM3ChaoAFalse", 672, 256).object("objM3ChaoA", 704, 256);
+  m.object("objM3ChaoAFalse", 640, 256)
+      .object("objM3ChaoAFalse", 672, 256)
+      .object("objM3ChaoA", 704, 256);
   Level l("M3L12", m);
   auto* fake = l.first<objM3ChaoAFalse>();
   const uint64_t id = fake->id();
-  EXPECT_FALSE(l.hero()->placeMeeting(650, 250, engine::kindOf<obj_block>())) << "a fake floor carries nothing";
+  EXPECT_FALSE(l.hero()->placeMeeting(650, 250, engine::kindOf<obj_block>()))
+      << "a fake floor carries nothing";
   EXPECT_EQ(fake->frame(), 1);
   fake->imageIndex = 0;  // the change keeps whatever frame the fake floor shows
   fake->imageAlpha = 0.5;
@@ -112,7 +121,8 @@ TEST(DrainSwitch, EachLevelSinksItsWaterAndTheBlocksItReaches) {
     double water;
     bool bloco1, bloco2;
   };
-  const Case cases[] = {{"M3L28", 7, true, true}, {"M3L29", 7, false, true}, {"M3L30", 7.5, true, false}};
+  const Case cases[] = {
+      {"M3L28", 7, true, true}, {"M3L29", 7, false, true}, {"M3L30", 7.5, true, false}};
   for (const Case& c : cases) {
     MapBuilder m = blockRoom();
     m.object("objWater", 640, 200).rect("objWaterMask", 640, 200, 320, 160);
@@ -130,7 +140,8 @@ TEST(DrainSwitch, EachLevelSinksItsWaterAndTheBlocksItReaches) {
     EXPECT_EQ(b1->frame(), c.bloco1 ? 1 : 0) << c.room;
     EXPECT_EQ(b2->y, c.bloco2 ? 168 + 70 : 168) << c.room;
     EXPECT_EQ(b2->frame(), c.bloco2 ? 1 : 0) << c.room;
-    EXPECT_DOUBLE_EQ(l.first<objWater>()->y, 200 + 10 * c.water) << "the block falls behind in M3L30";
+    EXPECT_DOUBLE_EQ(l.first<objWater>()->y, 200 + 10 * c.water)
+        << "the block falls behind in M3L30";
   }
 }
 
@@ -144,7 +155,9 @@ TEST(SinkingBlocks, ABlockMeetingAMarkerLosesOneSpeedForEachBlockedStep) {
   // Flush against it: all 7 steps blocked in the first frame.
   const Case cases[] = {{203, 171, 2}, {200, 168, 1}, {214, 182, 3}};
   for (const Case& c : cases) {
-    Level l("M3L28", blockRoom().object("objM3Bloco1", 700, 168).rect("objM3Limit", 700, c.markerTop, 64, 32));
+    Level l(
+        "M3L28",
+        blockRoom().object("objM3Bloco1", 700, 168).rect("objM3Limit", 700, c.markerTop, 64, 32));
     press<objM3SwitchB2>(l);
     auto* b = l.first<objM3Bloco1>();
     int frames = 0;

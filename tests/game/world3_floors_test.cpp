@@ -20,7 +20,8 @@ constexpr double kFloorY = (kH - 1) * 32;
 
 // The floor row with a gap at cell `gap` where a piece of `kind` is placed; a hero of
 // `heroKind` above cell `heroCell` (none when negative).
-MapBuilder floorRoom(const char* kind, int gap, int heroCell, const char* heroKind = "objPlayerM1") {
+MapBuilder floorRoom(const char* kind, int gap, int heroCell,
+                     const char* heroKind = "objPlayerM1") {
   auto rows = openRows(kW, kH);
   rows[kH - 2][1] = '.';
   rows[kH - 2][2] = '.';
@@ -62,11 +63,11 @@ TEST(CrumblingFloors, ReactsOnlyToWeightFromAboveAndOnlyOnce) {
   };
   // The hero's box is 20 wide, from 18 above its origin to 22 below.
   const Case cases[] = {
-      {336, 224 - 22, true},     // standing on it
-      {320 - 10, 240, false},    // touching its left side
-      {352 + 10, 240, false},    // touching its right side
-      {336, 256 + 18, false},    // touching its underside
-      {352 + 9, 224 - 22, true}, // one pixel of the box over its edge
+      {336, 224 - 22, true},      // standing on it
+      {320 - 10, 240, false},     // touching its left side
+      {352 + 10, 240, false},     // touching its right side
+      {336, 256 + 18, false},     // touching its underside
+      {352 + 9, 224 - 22, true},  // one pixel of the box over its edge
       {352 + 10, 224 - 22, false},
   };
   for (const Case& c : cases) {
@@ -119,7 +120,9 @@ TEST(CrumblingFloors, ARowGivesWayPieceByPieceAsTheHeroRunsOverIt) {
   rows[kH - 2][4] = '@';
   for (int c = 8; c <= 10; ++c) rows.back()[c] = '.';
   MapBuilder m = heroMap(rows, "objPlayerM3");
-  m.object("objChaoLeft", 256, kFloorY).object("objChaoSo", 288, kFloorY).object("objChaoRight", 320, kFloorY);
+  m.object("objChaoLeft", 256, kFloorY)
+      .object("objChaoSo", 288, kFloorY)
+      .object("objChaoRight", 320, kFloorY);
   Level l("M3L5", m);
   std::vector<CrumblingFloor*> pieces;
   l.room().each<CrumblingFloor>([&](CrumblingFloor& p) { pieces.push_back(&p); });

@@ -71,11 +71,17 @@ SpikeWall* partnerOf(Level& l, int set) {
   return l.first<objM3Picos3a>();
 }
 
-void press(Level& l, int set) { switchOf(l, set)->touched(*l.hero()); }
+void press(Level& l, int set) {
+  switchOf(l, set)->touched(*l.hero());
+}
 
 // The wall's speed on the row's axis and on the other one.
-double along(SpikeWall* w, bool horizontal) { return horizontal ? w->hspd : w->vspd; }
-double across(SpikeWall* w, bool horizontal) { return horizontal ? w->vspd : w->hspd; }
+double along(SpikeWall* w, bool horizontal) {
+  return horizontal ? w->hspd : w->vspd;
+}
+double across(SpikeWall* w, bool horizontal) {
+  return horizontal ? w->vspd : w->hspd;
+}
 
 }  // namespace
 
@@ -161,7 +167,9 @@ TEST(SpikeSwitches, TheHeroPressesASwitchByRunningOntoIt) {
   rows[6][1] = '.';
   rows[6][2] = '.';
   rows[6][3] = '@';
-  Level l("M3L13", heroMap(rows, "objPlayerM3").object("objM3Switch1", 256, 192).object("objM3Picos1", 600, 32));
+  Level l(
+      "M3L13",
+      heroMap(rows, "objPlayerM3").object("objM3Switch1", 256, 192).object("objM3Picos1", 600, 32));
   for (int i = 0; i < 60 && switchOf(l, 1)->active == 0; ++i) l.step();
   EXPECT_EQ(switchOf(l, 1)->active, 1);
   EXPECT_EQ(primaryOf(l, 1)->vspd, 5);
@@ -193,7 +201,8 @@ TEST(SpikeWalls, AWallPressedTowardsAMarkerItTouchesLosesItsSpeedAndStays) {
 TEST(SpikeWalls, OpenAndCloseRunUpToTheMarkersBetweenThem) {
   // A vertical wall between a marker above and one 100 px below: it opens down to the
   // lower one, then closes back up to the upper one.
-  Level l("M3L19", spikeRoom().rect("objM3Limit", 800, 128, 32, 32).rect("objM3Limit", 800, 292, 32, 32));
+  Level l("M3L19",
+          spikeRoom().rect("objM3Limit", 800, 128, 32, 32).rect("objM3Limit", 800, 292, 32, 32));
   press(l, 1);  // 200 frames
   l.step(30);
   SpikeWall* w = primaryOf(l, 1);
@@ -235,9 +244,9 @@ TEST(SpikeSwitches, SomePressesAlsoDropTheBlockStartTheStoneOrDrainTheWater) {
     int set;
     Extra extra;
   };
-  const Case cases[] = {{"M3L6", 2, Drop},      {"M3L6", 1, None},       {"M3L23", 1, Drop},
-                        {"M3L12", 2, Roll},     {"M3L12", 1, None},      {"M3L25", 2, DrainPool},
-                        {"M3L25", 1, None},     {"M3L27", 2, DrainTank}, {"M3L7", 2, None}};
+  const Case cases[] = {{"M3L6", 2, Drop},  {"M3L6", 1, None},       {"M3L23", 1, Drop},
+                        {"M3L12", 2, Roll}, {"M3L12", 1, None},      {"M3L25", 2, DrainPool},
+                        {"M3L25", 1, None}, {"M3L27", 2, DrainTank}, {"M3L7", 2, None}};
   for (const Case& c : cases) {
     MapBuilder m = spikeRoom();
     m.object("objM3Block", 1400, 32).object("objM3PedraG2", 1500, 300);

@@ -19,7 +19,8 @@ constexpr double kFloorY = (kH - 1) * 32;
 // A big stone's box reaches 32 px from its centre (the others 24).
 constexpr double kOnFloorG1 = kFloorY - 32, kOnFloorSmall = kFloorY - 24;
 
-MapBuilder stoneRoom(std::vector<std::string> rows = openRows(kW, kH), const char* heroKind = "objPlayerM3") {
+MapBuilder stoneRoom(std::vector<std::string> rows = openRows(kW, kH),
+                     const char* heroKind = "objPlayerM3") {
   return heroMap(rows, heroKind);
 }
 
@@ -30,8 +31,9 @@ TEST(Stones, TheFirstKindRollsFromTheStartExceptInItsTenWaitingLevels) {
                            "M3L20", "M3L23", "M3L24", "M3L28", "M3L29"};
   const char* rolling[] = {"M3L1", "M3L5", "M3L11", "M3L13", "M3L15", "M3L18", "M3L30"};
   for (bool waits : {true, false}) {
-    for (const char* room : waits ? std::vector<const char*>(std::begin(waiting), std::end(waiting))
-                                  : std::vector<const char*>(std::begin(rolling), std::end(rolling))) {
+    for (const char* room :
+         waits ? std::vector<const char*>(std::begin(waiting), std::end(waiting))
+               : std::vector<const char*>(std::begin(rolling), std::end(rolling))) {
       MapBuilder m = stoneRoom();
       m.object("objM3PedraG1", 400, kOnFloorG1).object("objM3PedraG2", 600, kOnFloorSmall);
       m.object("objM3PedraG3", 800, kOnFloorSmall);
@@ -57,7 +59,9 @@ TEST(StoneTriggers, EachSendsItsKindAtItsLevelsSpeedAndGoes) {
     MapBuilder m = stoneRoom();
     m.object("objM3PedraG1", 400, kOnFloorG1).object("objM3PedraG2", 600, kOnFloorSmall);
     m.object("objM3PedraG3", 800, kOnFloorSmall).object("objM3PedraG2", 1000, kOnFloorSmall);
-    m.object("objM3PedraG1T", 200, 64).object("objM3PedraG2T", 232, 64).object("objM3PedraG3T", 264, 64);
+    m.object("objM3PedraG1T", 200, 64)
+        .object("objM3PedraG2T", 232, 64)
+        .object("objM3PedraG3T", 264, 64);
     Level l(c.room, m);
     l.first<objM3PedraG1T>()->touched(*l.hero());
     l.first<objM3PedraG2T>()->touched(*l.hero());
@@ -79,7 +83,8 @@ TEST(Stones, AVerticalStepBlockedMidFrameBouncesTheRestOfTheFrameUp) {
     double dy;   // where it ends the frame
     double vspdAfter;
   };
-  const Case cases[] = {{4, 2, 1, -3}, {4, 4, 4, 4}, {4, 0, -3, -3}, {-2, 0, -2, -2}, {0.5, 3, 1, 0.5}};
+  const Case cases[] = {
+      {4, 2, 1, -3}, {4, 4, 4, 4}, {4, 0, -3, -3}, {-2, 0, -2, -2}, {0.5, 3, 1, 0.5}};
   for (const Case& c : cases) {
     Level l("M3L12", stoneRoom().object("objM3PedraG1", 400, kOnFloorG1 - c.gap));
     auto* s = l.first<objM3PedraG1>();
@@ -124,8 +129,9 @@ TEST(Stones, TurnOnceForEachSolidKindAtTheirSides) {
     const char* right;
     bool turns;
   };
-  const Case cases[] = {{"##", "..", true},  {"..", "WW", true}, {"..", "DD", true}, {"##", "WW", false},
-                        {"##", "WD", true},  {"WD", "..", false}, {"..", "..", false}};
+  const Case cases[] = {{"##", "..", true},  {"..", "WW", true}, {"..", "DD", true},
+                        {"##", "WW", false}, {"##", "WD", true}, {"WD", "..", false},
+                        {"..", "..", false}};
   for (const Case& c : cases) {
     // The stone at x 416 fills cells 12 and 13 of the two rows above the floor.
     auto rows = openRows(kW, kH);
@@ -156,7 +162,9 @@ TEST(Stones, AWaitingStoneAgainstAWallTurnsItsAnimationEveryFrame) {
 
 TEST(Stones, OnlyTheSecondKindHasAFallCap) {
   MapBuilder m = stoneRoom(openRows(kW, 40));
-  m.object("objM3PedraG1", 300, 100).object("objM3PedraG2", 500, 100).object("objM3PedraG3", 700, 100);
+  m.object("objM3PedraG1", 300, 100)
+      .object("objM3PedraG2", 500, 100)
+      .object("objM3PedraG3", 700, 100);
   Level l("M3L12", m);
   for (int f = 1; f <= 30; ++f) {
     l.step();
