@@ -671,8 +671,9 @@ def magician_sprites():
     for k in range(4):
         c = bubble.frame(k)
         wob = math.sin(2 * math.pi * k / 4)
-        c.ellipse(16, 16, 11 + wob * 0.8, 11 - wob * 0.8, fill='#c9a8ff', op=0.35, stroke=INK, sw=1.8)
-        c.ellipse(16, 16, 8.5 + wob * 0.6, 8.5 - wob * 0.6, stroke=VIOLET_HI, sw=1.4, op=0.8)
+        c.ellipse(16, 16, 11 + wob * 0.8, 11 - wob * 0.8, fill=VIOLET, op=0.6)
+        c.ellipse(16, 16, 11 + wob * 0.8, 11 - wob * 0.8, stroke=INK, sw=2)
+        c.ellipse(16, 16, 8.5 + wob * 0.6, 8.5 - wob * 0.6, stroke=VIOLET_HI, sw=1.6, op=0.9)
         c.ellipse(11.5, 11, 3, 2, fill=WHITE, op=0.85)
         for i in range(3):
             a = math.radians(i * 120 + k * 30)
