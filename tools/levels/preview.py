@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Draws a level's whole layout small, with the hero's path of each of its replays.
 
-    python3 tools/levels/preview.py M1L5 [OUT.png]
+    python3 tools/levels/preview.py M1L5 [M1L6 ...] [OUT.png]
 
 Each cell of the layout becomes an 8 x 8 square (a quarter of the room's scale): blocks
 grey, wall-jump walls green, gems cyan, the exit light white, the hero's start red,
@@ -38,9 +38,7 @@ def png(path, w, h, pix):
                 + chunk(b'IDAT', zlib.compress(raw, 6)) + chunk(b'IEND', b''))
 
 
-def main(argv):
-    name = argv[1]
-    out = argv[2] if len(argv) > 2 else f'/tmp/preview-{name}.png'
+def render(name):
     root = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
     _, rows = build_rooms.parse(os.path.join(root, 'assets', 'rooms', 'src', name + '.txt'))
     w, h = len(rows[0]) * S, len(rows) * S
@@ -67,7 +65,22 @@ def main(argv):
             for line in t:
                 _, x, y = line.split()
                 put(round(float(x) * S / 32), round(float(y) * S / 32), PATHS.get(goal, (255, 255, 0)))
-    png(out, w, h, pix)
+    return w, h, pix
+
+
+def main(argv):
+    # Several rooms go into one picture, one under another (OUT.png last, optional).
+    names = [a for a in argv[1:] if not a.endswith('.png')]
+    outs = [a for a in argv[1:] if a.endswith('.png')]
+    out = outs[0] if outs else f'/tmp/preview-{"-".join(names)}.png'
+    pics = [render(n) for n in names]
+    w = max(p[0] for p in pics)
+    rows = []
+    for pw, ph, pix in pics:
+        for y in range(ph):
+            rows.append(bytes(pix[y * pw * 3:(y + 1) * pw * 3]) + bytes(BACK) * 0 + b'\x00' * (3 * (w - pw)))
+        rows.append(b'\xff' * (3 * w))
+    png(out, w, len(rows), bytearray(b''.join(rows)))
     print(out)
 
 
