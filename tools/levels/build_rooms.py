@@ -7,8 +7,11 @@ then the level drawn in characters, one per 32 x 32 cell:
     #  block (obj_block)             W  wall-jump wall (objWallJump)
     D  slide wall (objWallDown)      P  the hero, standing on the cell below
     G  gem (objGem), cell centre     E  exit light (objLightR), standing on the cell below
-    1  power switch 1 (objM1Switch), on the floor of its cell
+    1  power switch 1 (objM1Switch), on the floor of its cell; in world 2 door switch 1
+       (objM2Switch1), and 2 and 3 the door switches of colours 2 and 3
     2  power switch 2 (objM1Switch2)
+    a  door of colour 1 (objM2Porta1); b and c colours 2 and 3 (cells of one letter above
+       each other become one upright door)
     z  barrier of switch 1 (objM1Electric)   x  barrier of switch 2 (objM1Electric2)
     S  static saw (objSerra), centred on its cell (it reaches 26 px out from the centre)
     L  limit marker (objPortaLimit)           n  no-slide zone (objNoWallGrabTemp)
@@ -56,6 +59,8 @@ MARKERS = {  # character: object, drawn as rectangles over its cells
     'n': 'objNoWallGrabTemp',
 }
 
+DOORS = {'a': 'objM2Porta1', 'b': 'objM2Porta2', 'c': 'objM2Porta3'}
+
 REPEATED_KEYS = ('object', 'path')
 
 
@@ -92,7 +97,7 @@ def build(name, keys, rows):
     tile_ids = {}
     cells = []
     objects = []
-    found = {c: 0 for c in 'PGE12'}
+    found = {c: 0 for c in 'PGE123'}
 
     def obj(kind, x, y, w=0, h=0, props=()):
         objects.append((kind, x, y, w, h, tuple(props)))
@@ -110,10 +115,16 @@ def build(name, keys, rows):
                 obj('objGem', c * TILE + TILE / 2, r * TILE + TILE / 2)
             elif ch == 'E':
                 obj('objLightR', c * TILE + TILE / 2, (r + 1) * TILE - LIGHT_FOOT)
+            elif ch in '123' and world == 2:
+                obj(f'objM2Switch{ch}', c * TILE, r * TILE)
             elif ch == '1':
                 obj('objM1Switch', c * TILE, r * TILE)
             elif ch == '2':
                 obj('objM1Switch2', c * TILE, r * TILE)
+            elif ch in DOORS and world == 2:
+                if r == 0 or rows[r - 1][c] != ch:
+                    run = next((k for k in range(r, h) if rows[k][c] != ch), h) - r
+                    obj(DOORS[ch], c * TILE, r * TILE, TILE, run * TILE)
             elif ch == 'S':
                 obj('objSerra', c * TILE + TILE / 2, r * TILE + TILE / 2)
             elif ch in MARKERS:
