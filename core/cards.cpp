@@ -4,6 +4,7 @@
 #include "core/flow_links.h"
 #include "core/freeze.h"
 #include "core/globals.h"
+#include "core/transitions.h"
 #include "engine/game.h"
 #include "engine/room.h"
 
@@ -20,6 +21,7 @@ void TutorialCard::onTouch() {
   setMusicReplay(1);
   G().pause = 0;
   attachCamera(room());
+  room().each<objDeathTransition>([](objDeathTransition& t) { t.cardTookTheThaw(); });
   // The touch that dismissed a world-4 card is still held: it must not act for 5 frames.
   const TutorialCardRow* row = tutorialCardNamed(kind().name());
   if (row && row->extra == CardExtra::JumpLockout) unlockJumpsAfter(room(), kCardLockoutEnd);

@@ -46,7 +46,7 @@ void objDeathTransition::onAlarm(int n) {
 void objDeathTransition::thaw() {
   // A card room entered fresh stays frozen under its card: the card's tap starts it.
   const bool cardUp = isCardRoom(room().name()) && musicReplay() == 0;
-  if (!cardUp) {
+  if (!cardUp && !cardThawed_) {
     G().pause = 0;
     attachCamera(room());
   }

@@ -35,9 +35,15 @@ class objDeathTransition : public TransitionOverlay {
   TARNEL_OBJECT(objDeathTransition, TransitionOverlay)
   void onCreate() override;
   void onAlarm(int n) override;
+  // A tutorial card's tap has thawed the level this overlay brought the player into:
+  // its own end then only takes it away, so it cannot undo a freeze made since.
+  void cardTookTheThaw() { cardThawed_ = true; }
 
  protected:
   void thaw() override;
+
+ private:
+  bool cardThawed_ = false;
 };
 
 class objRealDeathTran : public TransitionOverlay {

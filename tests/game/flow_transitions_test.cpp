@@ -170,3 +170,28 @@ TEST(Transition, ANewOverlayTakesThePlaceOfAnOlderOne) {
   EXPECT_NE(t.first<objDeathTransition>()->id(), older);
   EXPECT_EQ(t.framesUntilThaw(), 23);
 }
+
+TEST(Transition, ACardTappedBeforeTheOverlaysThawLeavesThePauseMenuInCharge) {
+  // The card is dismissed while the entry's overlay is still up, and the level is paused
+  // at once: the overlay's end must not set the level running under the pause panel.
+  BootedGame t;
+  t.room("M1L1", levelMap(plainLevel()));
+  t.boot();
+  t.enterLevel("M1L1");
+  auto* card = t.first<objSimpleJump>();
+  ASSERT_NE(card, nullptr);
+  t.tap(card->x, card->y);  // frame 35 of the overlay
+  ASSERT_EQ(t.g().pause, 0);
+  t.step();
+  t.tapOn<objPauseControl>();  // frame 37
+  ASSERT_EQ(t.count<objPauseFundo>(), 1);
+  const double x0 = t.hero()->x;
+  t.step(25);  // past frame 57
+  EXPECT_EQ(t.count<objDeathTransition>(), 0) << "the overlay still goes at 57";
+  EXPECT_EQ(t.g().pause, 1) << "the pause menu keeps the level frozen";
+  EXPECT_EQ(t.rm().view().follow, nullptr);
+  EXPECT_EQ(t.hero()->x, x0);
+  // Continue lets it go as usual.
+  t.tapOn<objContinue>();
+  EXPECT_EQ(t.g().pause, 0);
+}
