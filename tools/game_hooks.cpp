@@ -141,6 +141,16 @@ bool checkReplayFile(const std::string& path, ReplayMode mode, std::string& repo
     report = path + ": " + error;
     return false;
   }
+  // A level replay proves at least the finish and what it earned; a new one takes the
+  // usual outcome, one that promises nothing fails.
+  if (mode == ReplayMode::Accept)
+    for (const char* key : {"complete", "items", "stars", "star1", "star2", "star3"})
+      replay->expect.emplace(key, 0);
+  if (!replay->expect.count("complete")) {
+    report = path + ": promises nothing: it has no 'expect complete' line (record it with " +
+             "tarnel-check --accept)";
+    return false;
+  }
   engine::Assets assets;
   assets.load(TARNEL_ASSETS_DIR);
   const std::string roomFile = std::string(TARNEL_ASSETS_DIR) + "/rooms/" + replay->room + ".tmx";

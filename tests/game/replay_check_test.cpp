@@ -53,6 +53,14 @@ TEST(ReplayCheck, RecordedOnALevelItPlaysBackAndCatchesChanges) {
   EXPECT_FALSE(tools::checkReplayFile(path, tools::ReplayMode::Check, report));
   EXPECT_NE(report.find("state first differs at frame 60"), std::string::npos) << report;
 
+  tools::Replay empty = recorded;
+  empty.expect.clear();
+  writeReplay(dir, empty);
+  EXPECT_FALSE(tools::checkReplayFile(path, tools::ReplayMode::Check, report));
+  EXPECT_NE(report.find("promises nothing"), std::string::npos) << report;
+  EXPECT_TRUE(tools::checkReplayFile(path, tools::ReplayMode::Accept, report)) << report;
+  EXPECT_EQ(read(path).expect.count("star3"), 1u) << "accepting fills in the usual outcome";
+
   tools::Replay promised = recorded;
   promised.expect["jumps"] = recorded.expect["jumps"] - 1;
   writeReplay(dir, promised);
