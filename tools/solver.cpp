@@ -197,7 +197,8 @@ SolveResult solve(const std::string& room, Goal goal, const SolverHooks& hooks,
     pending.push_back({pid, fds[0], std::move(c)});
   };
 
-  const std::vector<long> holds = {1, 4, 8, 13, 18, 24, 32};
+  // The long holds climb shafts: a chain of wall jumps needs the touch held throughout.
+  const std::vector<long> holds = {1, 4, 8, 13, 18, 24, 32, 45, 60, 80};
   Candidate root;
   if (hooks.opening) {
     const std::vector<TouchEvent> opening = hooks.opening(room);
