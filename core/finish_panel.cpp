@@ -1,5 +1,7 @@
 #include "core/finish_panel.h"
 
+#include <optional>
+
 #include "core/fade_in.h"
 #include "core/flow.h"
 #include "core/flow_links.h"
@@ -87,12 +89,17 @@ void moveOn(engine::Instance& button, bool byNext) {
   G().deaths = 0;
   setControllerCandie(0);
   setMusicReplay(0);
-  if (roomPlace(button.room().name()).level == 30) {
+  const RoomPlace here = roomPlace(button.room().name());
+  const std::optional<std::string> next = button.game().roomAfter(button.room().name());
+  if (here.level == 30) {
     // Skip starts no music: the world track plays on into the world select.
     if (byNext) button.game().audio().playMusic("sndMusicMenu");
     button.game().gotoRoom("MenuMundos");
+  } else if (next && roomPlace(*next).world == here.world && roomPlace(*next).isLevel()) {
+    button.game().gotoRoom(*next);
   } else {
-    button.game().nextRoom();
+    // The world's later levels are not in this build: back to its level select.
+    button.game().gotoRoom("MenuM" + std::to_string(here.world));
   }
 }
 

@@ -197,7 +197,11 @@ TEST(FinishPanel, NextMovesOnThirtySixFramesAfterItsTouch) {
     const char* next;
     const char* music;
   };
-  const Case cases[] = {{"M1L2", "M1L3", "sndMusicM1"}, {"M1L30", "MenuMundos", "sndMusicMenu"}};
+  // The last level of a world that has no next one in this build leads back to its
+  // level select instead of nowhere.
+  const Case cases[] = {{"M1L2", "M1L3", "sndMusicM1"},
+                        {"M1L30", "MenuMundos", "sndMusicMenu"},
+                        {"M1L3", "MenuM1", "sndMusicMenu"}};
   for (const Case& c : cases) {
     BootedGame t;
     t.room("M1L3", levelMap(plainLevel()));
@@ -217,11 +221,14 @@ TEST(FinishPanel, NextMovesOnThirtySixFramesAfterItsTouch) {
     t.step();
     EXPECT_EQ(t.roomName(), c.next);
     EXPECT_EQ(t.music(), c.music);
-    EXPECT_EQ(t.first<objMusic>()->musiclevel, 2) << "next leaves musiclevel alone";
+    if (std::string(c.next) != "MenuM1")
+      EXPECT_EQ(t.first<objMusic>()->musiclevel, 2) << "next leaves musiclevel alone";
     EXPECT_EQ(t.first<objMusic>()->replay, 0);
     if (std::string(c.next) == "M1L3") {
       EXPECT_EQ(t.g().deaths, 3) << "a fresh budget";
       EXPECT_EQ(t.framesUntilThaw(), 21);
+    } else if (std::string(c.next) == "MenuM1") {
+      EXPECT_EQ(t.first<objController>()->candie, 0);
     } else {
       EXPECT_EQ(t.g().isplaying, 0);
       EXPECT_EQ(t.first<objController>()->candie, 0);
