@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 #include "engine/assets.h"
@@ -104,7 +105,7 @@ SolveResult solve(const std::string& room, Goal goal, const SolverHooks& hooks,
       c.endFrame = frame;
       if (c.passed < static_cast<int>(limits.via.size()) && c.last.heroAlive &&
           std::hypot(limits.via[c.passed].first - c.last.heroX,
-                     limits.via[c.passed].second - c.last.heroY) < 40)
+                     limits.via[c.passed].second - c.last.heroY) < 24)
         ++c.passed;
       // A finish that misses the goal (an exit reached with a gem left) ends the
       // attempt as surely as a death.
@@ -247,6 +248,18 @@ SolveResult solve(const std::string& room, Goal goal, const SolverHooks& hooks,
     if (best || children.empty() || result.simulations >= limits.maxSimulations) break;
     std::sort(children.begin(), children.end(),
               [](const Candidate& a, const Candidate& b) { return a.score > b.score; });
+    // TARNEL_SOLVE_TRACE=1 shows how far the best candidate of each depth got.
+    if (std::getenv("TARNEL_SOLVE_TRACE")) {
+      const Candidate& c = children.front();
+      std::fprintf(stderr, "depth %d: frame %ld at %.0f,%.0f, %d waypoints, %d gems, %zu kept of %zu\n",
+                   depth, c.endFrame, c.last.heroX, c.last.heroY, c.passed, c.last.gems,
+                   std::min(children.size(), static_cast<size_t>(limits.beam)), children.size());
+      // ... and leaves its touches where a designer can play them.
+      if (FILE* f = std::fopen("/tmp/tarnel-solve-best.txt", "w")) {
+        for (const Jump& j : c.jumps) std::fprintf(f, "down %ld 640,560\nup %ld\n", j.press, j.release);
+        std::fclose(f);
+      }
+    }
     // Keep one candidate per place the hero reached, so the beam does not fill with
     // near-copies of one route.
     std::set<std::tuple<long, long, int, long, int>> seen;

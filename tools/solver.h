@@ -47,7 +47,8 @@ struct SolverLimits {
   long maxSimulations = 200000;
   // Places to pass, in order, before heading for the gems or the exit: a designer's hint
   // where the way to the goal first leads away from it (a climb, a turn at a far wall).
-  // A waypoint counts as passed when the hero comes within 40 units of it.
+  // A waypoint counts as passed when the hero comes within 24 units of it: a hero standing
+  // in the cell (or on a switch there) does, one jumping over it does not.
   std::vector<std::pair<double, double>> via;
 };
 
