@@ -221,10 +221,14 @@ SolveResult solve(const std::string& room, Goal goal, const SolverHooks& hooks,
           std::max(parent.jumps.empty() ? 1 : parent.jumps.back().release + 1, parent.after);
       Sim sim;
       begin(sim);
+      // The waypoints are counted again along the shared frames: a child that branches
+      // off before a place the parent passed has not passed it.
       Candidate prefix = parent;
+      prefix.passed = 0;
       if (!advance(sim, prefix, from - 1)) continue;
       // Also: no touch for a while, then the next one (a long run or fall between jumps).
       Candidate coast = parent;
+      coast.passed = prefix.passed;
       coast.after = from + limits.window;
       spawn(sim, coast, std::min(limits.maxFrames, from + limits.window + 60));
       bool alive = true;
@@ -233,6 +237,7 @@ SolveResult solve(const std::string& room, Goal goal, const SolverHooks& hooks,
         if (!alive) break;
         for (long h : holds) {
           Candidate c = parent;
+          c.passed = prefix.passed;
           c.after = 0;
           c.jumps.push_back({p, p + h, std::nullopt});
           spawn(sim, c, std::min(limits.maxFrames, p + h + 40));
