@@ -143,8 +143,8 @@ def build(name, keys, rows):
         obj(kind, 0, 0)
     if keys.get('power') == 'yes':
         obj('objM1LightsOut', 0, 0)
-    for n, spec in keys['object']:
-        parts = spec.split()
+    for n, entry in keys['object']:
+        parts = entry.split()
         plain = [p for p in parts if '=' not in p]
         props = [tuple(p.split('=', 1)) for p in parts if '=' in p]
         try:
@@ -155,8 +155,8 @@ def build(name, keys, rows):
             raise SystemExit(f'{name}:{n}: expected object = KIND X Y [W H] [prop=value ...]')
         obj(plain[0], *nums, props=props)
     paths = []
-    for n, spec in keys['path']:
-        parts = spec.split()
+    for n, entry in keys['path']:
+        parts = entry.split()
         try:
             pts = [tuple(float(v) for v in p.split(',')) for p in parts[1:]]
         except ValueError:

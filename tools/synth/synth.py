@@ -278,16 +278,16 @@ def osc(p, f0, n, fr, rng):
 
 
 def additive(p, f0, n, fr):
-    spec = p["partials"] or p["harm"]
+    desc = p["partials"] or p["harm"]
     parts = []
     if p["partials"]:
-        for item in spec.split(","):
+        for item in desc.split(","):
             bits = [float(x) for x in item.split(":")]
             ratio, amp = bits[0], bits[1]
             decay = bits[2] if len(bits) > 2 else 0.0
             parts.append((ratio, amp, decay))
     else:
-        for k, amp in enumerate(spec.split(":")):
+        for k, amp in enumerate(desc.split(":")):
             if float(amp):
                 parts.append((k + 1.0, float(amp), 0.0))
     out = [0.0] * n
@@ -403,8 +403,8 @@ def highpass1(x, fc):
     return out
 
 
-def formant(x, spec, n):
-    names = spec.split(":")
+def formant(x, desc, n):
+    names = desc.split(":")
     v0 = VOWELS[names[0]]
     v1 = VOWELS[names[-1]]
     out = [0.0] * n
