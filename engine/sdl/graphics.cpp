@@ -615,6 +615,11 @@ void Graphics::runSurfaceCommands(const Frame& frame) {
   ViewRect view;
   bool skip = false;
   for (const DrawCommand& c : frame.commands) {
+    // A surface that is drawn is in use, even when nothing is drawn into it any more.
+    if (c.type == DrawCommand::DrawSurface) {
+      auto used = surfaces_.find(c.surface);
+      if (used != surfaces_.end()) used->second.lastUse = frame.number;
+    }
     if (c.type == DrawCommand::SetTarget) {
       into = nullptr;
       skip = std::find(lost_.begin(), lost_.end(), c.surface) != lost_.end();

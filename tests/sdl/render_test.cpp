@@ -225,6 +225,25 @@ TEST_P(Render, TiledBackgroundsCoverTheView) {
   EXPECT_EQ(graphics_->failures(), 0);
 }
 
+TEST_P(Render, ASurfaceDrawnEveryFrameStaysWhileNothingIsDrawnIntoIt) {
+  // The bar is built into its surface once and then only drawn: that is use enough.
+  Frame f = frame();
+  DrawCommand& make = add(f, DrawCommand::SetTarget);
+  make.surface = 1, make.w = 40, make.h = 40;
+  add(f, DrawCommand::ResetTarget);
+  graphics_->submit(f);
+  for (uint64_t n = 2; n < 700; ++n) {
+    Frame g = frame(n);
+    DrawCommand& show = add(g, DrawCommand::DrawSurface);
+    show.surface = 1, show.x = 10, show.y = 10, show.w = 40, show.h = 40;
+    graphics_->submit(g);
+  }
+  EXPECT_TRUE(graphics_->takeLostSurfaces().empty());
+  // Left undrawn, it is let go in the end.
+  for (uint64_t n = 700; n < 1100; ++n) graphics_->submit(frame(n));
+  EXPECT_EQ(graphics_->takeLostSurfaces(), std::vector<int>{1});
+}
+
 TEST_P(Render, SurfacesTakeTheirDrawingOncePerLogicFrameNotPerRender) {
   Frame f = frame();
   DrawCommand& make = add(f, DrawCommand::SetTarget);
