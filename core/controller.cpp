@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/bar.h"
+#include "core/flow.h"
 #include "core/globals.h"
 #include "engine/game.h"
 #include "missions/records.h"
@@ -130,7 +131,8 @@ void objController::onDraw() {
 }
 
 TARNEL_SETUP(objController) {
-  k.persistent();
+  // The bar is drawn in front of every tile, device and the hero, whatever their ids.
+  k.depth(layer::kBar).persistent();
 }
 
 void ensureController(engine::Room& room) {

@@ -14,8 +14,13 @@ namespace tarnel {
 // depth is nearer). A touch reaches only the nearest touchable under it, so a card or a
 // panel button always takes its tap before a bar button beneath it.
 namespace layer {
+// Everything of the level lies behind the bar: devices, the hero and its death, the
+// world-1 veil. The bar's strip, counters and buttons come next, then cards and panels,
+// then the transitions.
 inline constexpr double kDeathAnimation = -50;
-inline constexpr double kBarButton = -100;
+inline constexpr double kLevelVeil = -500;
+inline constexpr double kBar = -600;
+inline constexpr double kBarButton = -610;
 inline constexpr double kCard = -800;
 inline constexpr double kPanel = -900;
 inline constexpr double kPanelItem = -910;

@@ -1,5 +1,6 @@
 #include "mechanics/world1/power.h"
 
+#include "core/flow.h"
 #include "core/hero.h"
 #include "core/solids.h"
 #include "engine/room.h"
@@ -122,6 +123,6 @@ TARNEL_SETUP(objM1Switch) {
 TARNEL_SETUP(objM1Switch2) {
   k.sprite("sprtM1Switch").onContact<objPlayer>(&objM1Switch2::touched);
 }
-TARNEL_SETUP(objM1LightsOut) { k.depth(-900); }
+TARNEL_SETUP(objM1LightsOut) { k.depth(layer::kLevelVeil); }
 
 }  // namespace tarnel

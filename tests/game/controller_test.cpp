@@ -307,6 +307,36 @@ TEST(Bar, PicturesSitAtTheirDesignPlacesOnEveryDisplayShape) {
   }
 }
 
+TEST(Bar, NothingOfTheLevelIsDrawnOverTheStrip) {
+  // The controller comes from an earlier room, so every tile and gem of this one is newer:
+  // the depth alone must put the bar in front of them.
+  Harness h;
+  h.addRoom("tstStart", levelRoom());
+  h.addRoom("tstLevel", MapBuilder({"############################",
+                                    "#..........................#",
+                                    "#..........................#",
+                                    "############################"})
+                            .legend('#', "obj_block")
+                            .object("objGem", 300, 20)
+                            .object("objGem", 840, 10));
+  h.start("tstStart");
+  globals(h).comb = 1;
+  h.game->gotoRoom("tstLevel");
+  h.step(2);
+  const uint64_t bar = controller(h).id();
+  const auto& cmds = h.backend.graphics.last.commands;
+  const auto drawn = std::find_if(cmds.begin(), cmds.end(),
+                                  [](const Cmd& c) { return c.type == Cmd::DrawSurface; });
+  ASSERT_NE(drawn, cmds.end());
+  int levelDrawnBefore = 0;
+  for (auto c = cmds.begin(); c != drawn; ++c)
+    if ((c->tag >> 8) != bar && c->y < 56) ++levelDrawnBefore;
+  EXPECT_GT(levelDrawnBefore, 20) << "the top row of walls and the gems lie under the strip";
+  for (auto c = drawn; c != cmds.end(); ++c)
+    EXPECT_EQ(c->tag >> 8, bar) << "command " << c->type << " at y " << c->y
+                                << " drawn over the bar";
+}
+
 TEST(Bar, AnUnknownLayoutShowsTheStripAndTheButtonsOnly) {
   for (double comb : {0.0, 5.0, 2.5, -1.0}) {
     Harness h;
