@@ -5,6 +5,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include <SDL.h>
+
 #include "engine/headless/headless.h"
 #include "missions/service_config.h"
 #include "tools/game_hooks.h"
@@ -52,8 +54,34 @@ void Session::beforeFrame() {
   if (replay_) replay_->beforeFrame();
 }
 
+namespace {
+
+// A folder holds the game's assets when it has the room order.
+bool holdsAssets(const std::filesystem::path& dir) {
+  std::error_code ec;
+  return std::filesystem::is_regular_file(dir / "rooms" / "order.txt", ec);
+}
+
+// The folder the running executable is in, or empty when the system cannot say.
+std::filesystem::path executableDir() {
+  char* base = SDL_GetBasePath();
+  if (!base) return {};
+  std::filesystem::path dir(base);
+  SDL_free(base);
+  return dir;
+}
+
+}  // namespace
+
 std::string assetsDir(const Options& o) {
   if (!o.assetsDir.empty()) return o.assetsDir;
+  // An installed game (bin/tarnel beside share/tarnel/) or an unpacked zip (the
+  // executable beside assets/) carries its assets with it; a build tree uses the sources'.
+  const std::filesystem::path exe = executableDir();
+  if (!exe.empty()) {
+    for (const auto& candidate : {exe / ".." / "share" / "tarnel", exe / "assets"})
+      if (holdsAssets(candidate)) return candidate.lexically_normal().string();
+  }
 #ifdef TARNEL_ASSETS_DIR
   return TARNEL_ASSETS_DIR;
 #else
