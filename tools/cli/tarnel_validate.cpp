@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
       tools::addDeviceRules(name, rules);
       std::vector<std::string> problems;
       try {
-        problems = tools::validateLevel(assets.rooms.get(name), rules);
+        problems = tools::validateLevel(assets.rooms.get(name), rules, assets.sprites);
       } catch (const engine::LoadError& e) {
         problems.push_back(e.what());
       }
