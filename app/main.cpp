@@ -21,8 +21,9 @@ constexpr long kDefaultShotFrame = 90;
 
 int runHeadless(const tarnel::Options& o) {
   engine::headless::Backend backend;
-  backend.platform.width = o.width;
-  backend.platform.height = o.height;
+  const tarnel::DisplayShape display = tarnel::playedDisplay(o);
+  backend.platform.width = display.width;
+  backend.platform.height = display.height;
   if (!o.platform.empty()) backend.platform.os = o.platform;
   backend.graphics.keep = false;
   tarnel::Session session(o, backend.get(), o.dataDir);
@@ -37,30 +38,9 @@ int runHeadless(const tarnel::Options& o) {
   return 0;
 }
 
-std::string dataDir(const tarnel::Options& o) {
-  if (!o.dataDir.empty()) return o.dataDir;
-  char* pref = SDL_GetPrefPath("tarnel", "tarnel");
-  std::string dir = pref ? pref : ".";
-  SDL_free(pref);
-  return dir;
-}
-
-engine::sdl::WindowOptions windowOptions(const tarnel::Options& o, bool hidden) {
-  engine::sdl::WindowOptions w;
-  w.width = o.width;
-  w.height = o.height;
-  w.fullscreen = o.fullscreen;
-  w.hidden = hidden;
-  w.audio = !hidden;  // screenshots are silent
-  w.assetsDir = tarnel::assetsDir(o);
-  w.dataDir = dataDir(o);
-  w.os = o.platform;
-  return w;
-}
-
 // Steps the game as fast as it goes and draws the asked-for frames into PNG files.
 int runScreenshots(const tarnel::Options& o) {
-  const engine::sdl::WindowOptions wo = windowOptions(o, true);
+  const engine::sdl::WindowOptions wo = tarnel::windowOptions(o, true);
   engine::sdl::Window window(wo);
   tarnel::Session session(o, window.backend(), wo.dataDir);
   engine::Game& game = session.game();
@@ -87,7 +67,7 @@ int runScreenshots(const tarnel::Options& o) {
 
 // The player's game: logic at the fixed rate, pictures at the display's refresh.
 int runWindow(const tarnel::Options& o) {
-  const engine::sdl::WindowOptions wo = windowOptions(o, false);
+  const engine::sdl::WindowOptions wo = tarnel::windowOptions(o, false);
   engine::sdl::Window window(wo);
   tarnel::Session session(o, window.backend(), wo.dataDir);
   engine::Game& game = session.game();

@@ -10,7 +10,7 @@ const char* usage() {
          "  --headless          run without a window (tests, tools)\n"
          "  --room NAME         start in room NAME, skipping the start-up chain\n"
          "  --frames N          stop after N logic frames\n"
-         "  --replay FILE       play a recorded replay\n"
+         "  --replay FILE       play a recorded replay, on the display it names (letterboxed)\n"
          "  --size WxH          window size (default 1280x720)\n"
          "  --fullscreen        fill the screen\n"
          "  --data-dir DIR      where the progress and settings files live\n"

@@ -1,5 +1,7 @@
 #include "app/setup.h"
 
+#include <SDL.h>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -89,6 +91,54 @@ std::string assetsDir(const Options& o) {
 #endif
 }
 
+tools::Replay readReplay(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw std::runtime_error(path + ": cannot be read");
+  std::stringstream text;
+  text << in.rdbuf();
+  std::string error;
+  auto replay = tools::Replay::parse(text.str(), error);
+  if (!replay) throw std::runtime_error(path + ": " + error);
+  return *replay;
+}
+
+DisplayShape playedDisplay(const Options& o) {
+  if (o.replay.empty()) return {o.width, o.height};
+  const tools::Replay replay = readReplay(o.replay);
+  return {replay.displayW, replay.displayH};
+}
+
+namespace {
+
+// The player's data folder: --data-dir, else the per-user folder the platform gives.
+std::string playerDataDir(const Options& o) {
+  if (!o.dataDir.empty()) return o.dataDir;
+  char* pref = SDL_GetPrefPath("tarnel", "tarnel");
+  std::string dir = pref ? pref : ".";
+  SDL_free(pref);
+  return dir;
+}
+
+}  // namespace
+
+engine::sdl::WindowOptions windowOptions(const Options& o, bool hidden) {
+  engine::sdl::WindowOptions w;
+  w.width = o.width;
+  w.height = o.height;
+  w.fullscreen = o.fullscreen;
+  w.hidden = hidden;
+  w.audio = !hidden;  // screenshots are silent
+  w.assetsDir = assetsDir(o);
+  w.dataDir = playerDataDir(o);
+  w.os = o.platform;
+  if (!o.replay.empty()) {
+    const DisplayShape display = playedDisplay(o);
+    w.displayWidth = display.width;
+    w.displayHeight = display.height;
+  }
+  return w;
+}
+
 Session::Session(const Options& o, engine::Backend backend, const std::string& dataDir) {
   assets.load(assetsDir(o));
   // The game's configuration (service ids, links) ships with the assets it runs with.
@@ -102,18 +152,13 @@ Session::Session(const Options& o, engine::Backend backend, const std::string& d
         assets.rooms.addFile(e.path().stem().string(), e.path().string());
   }
   if (!o.replay.empty()) {
-    std::ifstream in(o.replay, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    std::string error;
-    auto replay = tools::Replay::parse(text.str(), error);
-    if (!replay) throw std::runtime_error(o.replay + ": " + error);
-    replay_ = std::make_unique<ReplayInput>(backend.input, *replay);
+    const tools::Replay replay = readReplay(o.replay);
+    replay_ = std::make_unique<ReplayInput>(backend.input, replay);
     backend.input = replay_.get();
     game_ = std::make_unique<engine::Game>(backend, assets.sprites, assets.rooms);
-    game_->seed(replay->seed);
+    game_->seed(replay.seed);
     const auto scratch = std::filesystem::temp_directory_path() / "tarnel-replay";
-    tools::levelReplayHooks(scratch.string()).enter(*game_, replay->room);
+    tools::levelReplayHooks(scratch.string()).enter(*game_, replay.room);
     return;
   }
   game_ = std::make_unique<engine::Game>(backend, assets.sprites, assets.rooms);

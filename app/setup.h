@@ -8,10 +8,27 @@
 #include "app/options.h"
 #include "engine/assets.h"
 #include "engine/game.h"
+#include "engine/sdl/window.h"
+#include "tools/replay.h"
 
 namespace tarnel {
 
 std::string assetsDir(const Options& o);
+
+// A replay file, parsed; throws std::runtime_error naming the file when it cannot be read
+// or is malformed.
+tools::Replay readReplay(const std::string& path);
+
+// The display a run plays on, in pixels: with --replay the one the replay names, so that
+// it plays the same game at any window size; otherwise the window's own (--size).
+struct DisplayShape {
+  int width, height;
+};
+DisplayShape playedDisplay(const Options& o);
+
+// The window a run opens (hidden for screenshots): its size, the assets and data folders,
+// and with --replay the replay's display, which the picture is letterboxed from.
+engine::sdl::WindowOptions windowOptions(const Options& o, bool hidden);
 
 class Session {
  public:

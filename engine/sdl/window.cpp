@@ -144,7 +144,10 @@ void Window::measure() {
     dw = ww;
     dh = wh;
   }
-  platform_->measure.update(dw, dh);
+  if (options_.displayWidth > 0 && options_.displayHeight > 0)
+    platform_->measure.update(options_.displayWidth, options_.displayHeight);
+  else
+    platform_->measure.update(dw, dh);
   graphics_->setOutputSize(dw, dh);
   const Frame& f = graphics_->lastFrame();
   const double vw = f.view.w > 0 ? f.view.w : 896, vh = f.view.h > 0 ? f.view.h : 504;

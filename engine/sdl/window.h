@@ -28,6 +28,10 @@ struct WindowOptions {
   std::string assetsDir = "assets";  // fonts/, sounds/, music/
   std::string dataDir = ".";
   std::string os;  // pretend to be this operating system
+  // The display the game is told, when it is not the window's own (0: the window's). The
+  // picture is then scaled to fit the window, letterboxed: a replay plays on the display
+  // it was recorded on, frame for frame, whatever the window's size.
+  int displayWidth = 0, displayHeight = 0;
 };
 
 class Window {
