@@ -16,6 +16,9 @@ then the level drawn in characters, one per 32 x 32 cell:
     S  static saw (objSerra), centred on its cell (it reaches 26 px out from the centre)
     L  limit marker (objPortaLimit)           n  no-slide zone (objNoWallGrabTemp)
        (marker cells next to each other in a row become one rectangle)
+    l  laser beam of group 1 (objM2Laser1)    k  laser beam of group 2 (objM2Laser2)
+       (cells of one letter above each other become one upright beam)
+    4  laser switch 1 (objM2SwitchLaser1), on the floor of its cell; 5 laser switch 2
     .  or space: empty
 
 Devices that need a size, properties or a path are placed by settings lines, which may
@@ -60,6 +63,8 @@ MARKERS = {  # character: object, drawn as rectangles over its cells
 }
 
 DOORS = {'a': 'objM2Porta1', 'b': 'objM2Porta2', 'c': 'objM2Porta3'}
+LASERS = {'l': 'objM2Laser1', 'k': 'objM2Laser2'}
+LASER_SWITCHES = {'4': 'objM2SwitchLaser1', '5': 'objM2SwitchLaser2'}
 
 REPEATED_KEYS = ('object', 'path')
 
@@ -121,10 +126,12 @@ def build(name, keys, rows):
                 obj('objM1Switch', c * TILE, r * TILE)
             elif ch == '2':
                 obj('objM1Switch2', c * TILE, r * TILE)
-            elif ch in DOORS and world == 2:
+            elif (ch in DOORS or ch in LASERS) and world == 2:
                 if r == 0 or rows[r - 1][c] != ch:
                     run = next((k for k in range(r, h) if rows[k][c] != ch), h) - r
-                    obj(DOORS[ch], c * TILE, r * TILE, TILE, run * TILE)
+                    obj({**DOORS, **LASERS}[ch], c * TILE, r * TILE, TILE, run * TILE)
+            elif ch in LASER_SWITCHES and world == 2:
+                obj(LASER_SWITCHES[ch], c * TILE, r * TILE)
             elif ch == 'S':
                 obj('objSerra', c * TILE + TILE / 2, r * TILE + TILE / 2)
             elif ch in MARKERS:

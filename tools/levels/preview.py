@@ -5,7 +5,8 @@
 
 Each cell of the layout becomes an 8 x 8 square (a quarter of the room's scale): blocks
 grey, wall-jump walls green, gems cyan, the exit light white, the hero's start red,
-switches and barriers yellow (group 1) and blue (group 2). Every replay of the room in
+switches and barriers yellow (group 1) and blue (group 2), lasers and their switches red
+(group 1) and lime (group 2). Every replay of the room in
 assets/replays is played by build/tools/tarnel-check --trace and its path drawn, one
 colour a replay (gems orange, budget magenta, nogems light green).
 """
@@ -22,7 +23,8 @@ import build_rooms  # noqa: E402
 S = 8  # preview pixels a cell
 COLOURS = {'#': (90, 96, 120), 'W': (60, 170, 90), 'D': (150, 200, 230), 'G': (60, 230, 240),
            'E': (255, 255, 255), 'P': (230, 50, 50), '1': (240, 220, 40), '2': (80, 140, 255),
-           'z': (200, 180, 30), 'x': (50, 100, 220)}
+           'z': (200, 180, 30), 'x': (50, 100, 220), 'l': (255, 60, 60),
+           'k': (160, 255, 60), '4': (255, 120, 120), '5': (200, 255, 140)}
 PATHS = {'gems': (255, 150, 30), 'budget': (230, 60, 230), 'nogems': (150, 255, 120)}
 BACK = (18, 20, 40)
 
