@@ -32,7 +32,11 @@ void putUpTutorialCard(engine::Room& room, double replay) {
 
 void magnetFieldRule(engine::Room& room) {
   // The hero's creation has just switched the field on; these two levels start without it.
-  if (room.name() == "M2L28" || room.name() == "M2L29") G().nogravity = 0;
+  if (fieldStartsOff(room.name())) G().nogravity = 0;
+}
+
+bool fieldStartsOff(const std::string& room) {
+  return room == "M2L28" || room == "M2L29";
 }
 
 void musicRule(engine::Room& room, double& musiclevel) {

@@ -10,6 +10,8 @@ namespace tarnel {
 // `replay`: the card was dismissed since the last fresh entry.
 void putUpTutorialCard(engine::Room& room, double replay);
 void magnetFieldRule(engine::Room& room);
+// The levels that start with the magnet field off.
+bool fieldStartsOff(const std::string& room);
 // `musiclevel`: which music the rules last started (0 none, 1 the menu track, 2 a world
 // track); updated here.
 void musicRule(engine::Room& room, double& musiclevel);

@@ -10,49 +10,49 @@ namespace tarnel {
 
 // ---- level tables ----------------------------------------------------------------------
 
-const RoomTable<ArcherStart>& objM3Archer::starts() const {
-  static const RoomTable<ArcherStart> table{
+const RoomTable<ArcherStart>& archerStarts(int archer) {
+  static const RoomTable<ArcherStart> first{
       {"M3L6", {1, false}},  {"M3L7", {10, false}},  {"M3L8", {1, true}},
       {"M3L10", {10, true}}, {"M3L26", {20, false}},
   };
-  return table;
+  static const RoomTable<ArcherStart> second{{"M3L18", {1, true}}};
+  return archer == 1 ? first : second;
 }
 
-const RoomTable<ArcherStart>& objM3Archer2::starts() const {
-  static const RoomTable<ArcherStart> table{{"M3L18", {1, true}}};
-  return table;
-}
-
-const RoomTable<int>& objM3Archer::periods() const {
-  static const RoomTable<int> table{
+const RoomTable<int>& archerPeriods(int archer) {
+  static const RoomTable<int> first{
       {"M3L7", 10}, {"M3L23", 10},                                               //
       {"M3L6", 20},                                                              //
       {"M3L8", 50}, {"M3L13", 50}, {"M3L15", 50}, {"M3L21", 50}, {"M3L26", 50},  //
       {"M3L9", 80}, {"M3L10", 80}, {"M3L18", 80}, {"M3L25", 80},
   };
-  return table;
+  static const RoomTable<int> second{{"M3L9", 50}, {"M3L18", 50}, {"M3L13", 60}};
+  return archer == 1 ? first : second;
 }
 
-const RoomTable<int>& objM3Archer2::periods() const {
-  static const RoomTable<int> table{{"M3L9", 50}, {"M3L18", 50}, {"M3L13", 60}};
-  return table;
-}
-
-const RoomTable<double>& objM3SetaDir::speeds() const {
-  static const RoomTable<double> table{
+const RoomTable<double>& arrowSpeeds(bool left) {
+  static const RoomTable<double> arrows{
       {"M3L6", 7},   {"M3L9", 7},                                                  //
       {"M3L7", -7},                                                                //
       {"M3L8", -12}, {"M3L10", -12},                                               //
       {"M3L13", 12}, {"M3L15", 12},  {"M3L18", 12}, {"M3L21", 12}, {"M3L23", 12},  //
       {"M3L25", 12}, {"M3L26", 12},
   };
-  return table;
+  static const RoomTable<double> leftArrows{{"M3L13", -12}, {"M3L18", -12}};
+  return left ? leftArrows : arrows;
 }
 
-const RoomTable<double>& objSetaLeft::speeds() const {
-  static const RoomTable<double> table{{"M3L13", -12}, {"M3L18", -12}};
-  return table;
+const RoomList& archer2ShootsLeft() {
+  static const RoomList rooms{"M3L13", "M3L18"};
+  return rooms;
 }
+
+const RoomTable<ArcherStart>& objM3Archer::starts() const { return archerStarts(1); }
+const RoomTable<ArcherStart>& objM3Archer2::starts() const { return archerStarts(2); }
+const RoomTable<int>& objM3Archer::periods() const { return archerPeriods(1); }
+const RoomTable<int>& objM3Archer2::periods() const { return archerPeriods(2); }
+const RoomTable<double>& objM3SetaDir::speeds() const { return arrowSpeeds(false); }
+const RoomTable<double>& objSetaLeft::speeds() const { return arrowSpeeds(true); }
 
 const RoomTable<int>& archerTriggerDelays() {
   static const RoomTable<int> table{
@@ -115,8 +115,7 @@ void objM3Archer::shoot() {
 }
 
 void objM3Archer2::shoot() {
-  static const RoomList leftArrows{"M3L13", "M3L18"};
-  if (leftArrows.here())
+  if (archer2ShootsLeft().here())
     room().create<objSetaLeft>(x, y);
   else
     room().create<objM3SetaDir>(x, y);

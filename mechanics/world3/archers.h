@@ -139,6 +139,10 @@ class objM3ArcherTrigger : public TouchTrigger {
 };
 
 // The level tables.
+const RoomTable<ArcherStart>& archerStarts(int archer);  // objM3Archer (1), objM3Archer2 (2)
+const RoomTable<int>& archerPeriods(int archer);
+const RoomTable<double>& arrowSpeeds(bool left);  // objM3SetaDir, or objSetaLeft
+const RoomList& archer2ShootsLeft();              // where objM3Archer2 shoots objSetaLeft
 const RoomTable<int>& archerTriggerDelays();   // objM3Trigger
 const RoomTable<int>& archer2TriggerDelays();  // objM3Trigger2
 const RoomTable<std::string>& leapPaths();

@@ -1,5 +1,7 @@
 #include "mechanics/world3/spikes.h"
 
+#include <cstdio>
+
 #include "core/hero.h"
 #include "core/hero_markers.h"
 #include "core/solids.h"
@@ -13,23 +15,39 @@ namespace tarnel {
 namespace {
 
 // The extra acts of a few presses. None of them is undone when the set closes.
+constexpr double kStoneRollSpeed = 5.5;
+constexpr double kDrainSpeed = 7;
 void dropBlocks(engine::Room& room) {
   room.each<objM3Block>([](objM3Block& b) { b.fall = 1; });
 }
 void rollStones(engine::Room& room) {
-  room.each<objM3PedraG2>([](objM3PedraG2& s) { s.hspd = 5.5; });
+  room.each<objM3PedraG2>([](objM3PedraG2& s) { s.hspd = kStoneRollSpeed; });
 }
 void drainPool(engine::Room& room) {
-  drain(room, 7, engine::kindOf<objWater>());
+  drain(room, kDrainSpeed, engine::kindOf<objWater>());
 }
 void drainTank(engine::Room& room) {
-  drain(room, 7, engine::kindOf<objWaterM2L27>());
+  drain(room, kDrainSpeed, engine::kindOf<objWaterM2L27>());
+}
+
+std::string speed(double v) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%g", v);
+  return buf;
 }
 
 constexpr Axis H = Axis::Horizontal;
 constexpr Axis V = Axis::Vertical;
 
 }  // namespace
+
+std::string spikeExtraName(const SpikeRow& row) {
+  if (row.extra == &dropBlocks) return "drops the falling blocks (objM3Block)";
+  if (row.extra == &rollStones) return "rolls objM3PedraG2 at " + speed(kStoneRollSpeed);
+  if (row.extra == &drainPool) return "drains objWater at " + speed(kDrainSpeed);
+  if (row.extra == &drainTank) return "drains objWaterM2L27 at " + speed(kDrainSpeed);
+  return "";
+}
 
 const RoomTable<SpikeRow>& spikeRows(int set) {
   static const RoomTable<SpikeRow> set1{

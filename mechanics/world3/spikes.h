@@ -90,5 +90,7 @@ TARNEL_SPIKE_SWITCH(objM3Switch3, 3, objM3Picos3, objM3Picos3a)
 
 // Each switch's rows, by level (set 1, 2 or 3).
 const RoomTable<SpikeRow>& spikeRows(int set);
+// What a row's press does besides its walls, in words; empty when nothing.
+std::string spikeExtraName(const SpikeRow& row);
 
 }  // namespace tarnel

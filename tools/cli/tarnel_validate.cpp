@@ -1,17 +1,34 @@
-// tarnel-validate: checks every level room (or the rooms named) before anyone plays it.
+// tarnel-validate: checks every level room (or the rooms named) before anyone plays it;
+// with --sheet ROOM, prints what the game's tables say about that level instead.
 #include <cstdio>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "core/globals.h"
 #include "core/views.h"
 #include "engine/assets.h"
+#include "tools/sheet.h"
 #include "tools/validate.h"
 
 int main(int argc, char** argv) {
   engine::Assets assets;
   std::vector<std::string> rooms;
   for (int i = 1; i < argc; ++i) rooms.push_back(argv[i]);
+  if (!rooms.empty() && rooms[0] == "--sheet") {
+    if (rooms.size() != 2) {
+      std::fprintf(stderr, "usage: tarnel-validate --sheet ROOM\n");
+      return 2;
+    }
+    try {
+      assets.load(TARNEL_ASSETS_DIR);
+      std::printf("%s", tools::levelSheet(rooms[1], assets.rooms).c_str());
+      return 0;
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "tarnel-validate: %s\n", e.what());
+      return 1;
+    }
+  }
   int passed = 0, failed = 0;
   try {
     assets.load(TARNEL_ASSETS_DIR);
