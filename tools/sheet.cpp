@@ -116,12 +116,14 @@ void world2Rows(Rows& r) {
   using namespace tarnel;
   const std::string& room = r.room();
   for (int g = 1; g <= 2; ++g) {
-    const std::string saw = "moving saws " + num(g) + " (objM2SerraMexida" + num(g) + ")";
-    if (const Axis* a = sawAxes(g).find(room)) r.add(saw, std::string("move ") + axisName(*a) +
-                                                          " between their markers, bouncing");
+    std::string values;
+    if (const Axis* a = sawAxes(g).find(room))
+      values = std::string(axisName(*a)) + " between their markers, bouncing";
     if (const SawStart* s = sawStarts(g).find(room))
-      r.add(saw, "started by objSerrasMTrigger" + num(s->trigger) + ", " + axisName(s->axis) +
-                     " at " + num(s->speed) + (s->eitherWay ? ", either way at random" : ""));
+      values += (values.empty() ? "" : "; ") + std::string("started by objSerrasMTrigger") +
+                num(s->trigger) + ", " + axisName(s->axis) + " at " + num(s->speed) +
+                (s->eitherWay ? ", either way at random" : "");
+    if (!values.empty()) r.add("moving saws " + num(g) + " (objM2SerraMexida" + num(g) + ")", values);
   }
   if (trigger2WaitsForField().has(room))
     r.add("saw trigger 2 (objSerrasMTrigger2)", "out of play until the field is on");

@@ -170,12 +170,19 @@ bool reaches(const Launch& from, const Face& face, long row, const Reach& r) {
 
 void checkSlideWalls(const Placement& pl, const LevelRules& rules,
                      const std::function<void(std::string)>& problem) {
-  std::set<Cell> solid, slide, cling;
+  // The grid's walls and blocks (solid), and everything the hero can stand on (floor):
+  // those, blocks placed at any size, doors and the field's blocks.
+  std::set<Cell> solid, floor, slide, cling;
   for (size_t i = 0; i < pl.size(); ++i) {
     const PlacedInstance& p = pl.at(i);
     const std::string& n = p.kind->name();
-    if (!isSolidName(n) || std::fabs(p.xscale) != 1 || std::fabs(p.yscale) != 1) continue;
+    const bool tile = isSolidName(n) && std::fabs(p.xscale) == 1 && std::fabs(p.yscale) == 1;
+    if (!tile && !p.kind->is(kindOf<tarnel::obj_block>()) && !isSolidName(n)) continue;
     const Box& b = pl.box(i);
+    for (long c = std::lround(std::floor(b.left / kCell)); c * kCell < b.right; ++c)
+      for (long row = std::lround(std::floor(b.top / kCell)); row * kCell < b.bottom; ++row)
+        floor.insert({c, row});
+    if (!tile) continue;
     const Cell c{std::lround(std::floor(b.left / kCell)), std::lround(std::floor(b.top / kCell))};
     solid.insert(c);
     if (n == "objWallDown") slide.insert(c);
@@ -209,7 +216,7 @@ void checkSlideWalls(const Placement& pl, const LevelRules& rules,
     for (long row = 1; row < rows; ++row) {
       const double left = c * kCell, right = left + kCell;
       // Standing: a floor cell under two free ones (the hero is 40 high).
-      if (solid.count({c, row}) && freeCell(c, row - 1) && freeCell(c, row - 2))
+      if (floor.count({c, row}) && freeCell(c, row - 1) && freeCell(c, row - 2))
         launches.push_back({left, right, row * kCell, r.groundRise + r.airRise, r.across});
       // Clinging to a wall-jump wall, from either open side.
       if (cling.count({c, row}))
