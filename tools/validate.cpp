@@ -497,7 +497,9 @@ void addDeviceRules(const std::string& room, LevelRules& rules) {
   if (tarnel::roomPlace(room).world != 2) return;
   place(tarnel::sawAxes(1).has(room), {"objM2SerraMexida1"});
   place(tarnel::sawAxes(2).has(room), {"objM2SerraMexida2"});
-  place(tarnel::laser1Times().has(room), {"objM2SwitchLaser1"});
+  // Switch 1 either cuts its beams for a time or, where it lets the moving beam loose,
+  // has no time at all.
+  place(tarnel::laser1Times().has(room) || tarnel::laserReleases().has(room), {"objM2SwitchLaser1"});
   place(tarnel::laser2Times().has(room), {"objM2SwitchLaser2"});
   place(tarnel::laserSweeps().has(room), {"objM2LaserMove"});
   const char* doorSwitches[] = {"objM2Switch1", "objM2Switch2", "objM2Switch3"};

@@ -127,6 +127,8 @@ TEST(Validate, BrokenLevelsAreRejectedWithAClearReason) {
            .object("objM2Switch2", 1200, 416).object("objM2Switch3", 1150, 416)
            .rect("objPortaLimit", 560, 200, 96, 8),
        0, "M2L11: objM2SerraMexida1 at (608, 358) has no objPortaLimit to its left", "M2L11"},
+      // In the last level laser switch 1 has no time: it lets the moving beam loose.
+      {level(rows(40, true), 2), 0, "its device tables name objM2SwitchLaser1", "M2L30"},
   };
   for (const Case& c : cases) {
     const auto problems = check(c.map, c.viewX, c.room);
