@@ -42,7 +42,7 @@ bool isSolidName(const std::string& n) {
   return n == "obj_block" || n == "objWallJump" || n == "objWallDown";
 }
 
-std::string at(const PlacedInstance& p) {
+std::string placedAt(const PlacedInstance& p) {
   char buf[64];
   std::snprintf(buf, sizeof buf, " at (%.0f, %.0f)", p.x, p.y);
   return buf;
@@ -101,7 +101,7 @@ void checkStartBox(const Placement& pl, size_t hero, const std::function<void(st
   for (size_t i = 0; i < pl.size(); ++i) {
     if (i == hero || !armsOnTouch(*pl.at(i).kind)) continue;
     if (pl.box(i).overlaps(pl.box(hero)))
-      problem(pl.at(i).kind->name() + ::tools::at(pl.at(i)) +
+      problem(pl.at(i).kind->name() + placedAt(pl.at(i)) +
               " overlaps the hero's start box: no trigger or switch may, since its touch during "
               "the level-start freeze is lost at the thaw");
   }
@@ -298,7 +298,7 @@ void checkCannons(const Placement& pl, const engine::SpriteBank& sprites,
         b = {b.left + v->h, b.top + v->v, b.right + v->h, b.bottom + v->v};
       }
       if (!bursts)
-        problem(shot.cannon->name() + at(pl.at(i)) +
+        problem(shot.cannon->name() + placedAt(pl.at(i)) +
                 " fires a ball that meets no objM4BallBreaker inside the room: every cannon's "
                 "line of fire must end at one");
     }
@@ -402,7 +402,7 @@ void checkMovers(const Placement& pl, const std::function<void(std::string)>& pr
       if (across ? l.left >= m.right : l.top >= m.bottom) after = true;
     }
     auto missing = [&](const char* side) {
-      problem(pl.at(i).kind->name() + at(pl.at(i)) + " has no " + marker->name() + " " + side +
+      problem(pl.at(i).kind->name() + placedAt(pl.at(i)) + " has no " + marker->name() + " " + side +
               ": every mover needs limit markers on both sides of its travel");
     };
     if (t.back && !before) missing(across ? "to its left" : "above it");
