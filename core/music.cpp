@@ -27,7 +27,7 @@ void objMusic::onGameStart() {
   Globals& g = G();
   g.Config = configFor(p.osName());
   {
-    engine::IniFile settings(dataFile(kSettingsFile));
+    DataFile settings(kSettingsFile);
     g.sound = soundSetting(settings.readReal("Sound", "sound", g.sound));
   }
   game().audio().setMasterGain(g.sound);

@@ -10,6 +10,7 @@
 
 #include "engine/backend.h"
 #include "engine/draw.h"
+#include "engine/ini.h"
 #include "engine/room.h"
 #include "engine/sprite.h"
 #include "engine/tmx.h"
@@ -90,8 +91,9 @@ class Game {
   // The game's own state (its global values), owned here so that each game in a test
   // has its own.
   std::shared_ptr<void> gameState;
-  // Where the per-user files live (progress, settings).
+  // Where the per-user files live (progress, settings), and the storage that keeps them.
   std::string dataDir = ".";
+  IniStore ini;
   // Whether drawing is recorded (a tool stepping thousands of frames may skip it).
   bool drawEnabled = true;
 

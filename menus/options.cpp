@@ -20,7 +20,7 @@ bool soundOn() {
 }  // namespace
 
 bool saveSoundSetting(double sound) {
-  engine::IniFile settings(dataFile(kSettingsFile));
+  DataFile settings(kSettingsFile);
   settings.writeReal("Sound", "sound", sound);
   return settings.close();
 }

@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "core/files.h"
 #include "engine/game.h"
 #include "engine/ini.h"
 #include "engine/util.h"
@@ -9,7 +10,7 @@
 
 namespace tarnel::progress {
 
-std::string filePath() { return engine::Game::current().dataDir + "/tarnel.ini"; }
+std::string filePath() { return dataFile(kProgressFile); }
 
 std::string levelSection(int world, int level) { return levelRoom(world, level); }
 
@@ -24,7 +25,7 @@ std::string achievementKey(int slot) { return "achievement" + std::to_string(slo
 double flagValue(double stored) { return engine::approx(stored, 1) ? 1 : 0; }
 
 std::array<double, 3> readLevelStars(int world, int level, std::array<double, 3> current) {
-  engine::IniFile file(filePath());
+  DataFile file(kProgressFile);
   const std::string section = levelSection(world, level);
   for (int s = 0; s < 3; ++s)
     current[s] = flagValue(file.readReal(section, starKey(world, level, s), current[s]));
@@ -33,7 +34,7 @@ std::array<double, 3> readLevelStars(int world, int level, std::array<double, 3>
 }
 
 double worldStars(int world) {
-  engine::IniFile file(filePath());
+  DataFile file(kProgressFile);
   double total = 0;
   for (int n = 1; n <= kLevelsPerWorld; ++n)
     for (int s = 0; s < 3; ++s)
@@ -43,7 +44,7 @@ double worldStars(int world) {
 }
 
 std::array<double, kSlots> readAchievements() {
-  engine::IniFile file(filePath());
+  DataFile file(kProgressFile);
   std::array<double, kSlots> flags{};
   for (int i = 0; i < kSlots; ++i) flags[i] = flagValue(file.readReal(kAchievements, achievementKey(i), 0));
   file.close();
@@ -51,7 +52,7 @@ std::array<double, kSlots> readAchievements() {
 }
 
 bool writeFinish(int world, int level, const std::array<bool, 3>& earned) {
-  engine::IniFile file(filePath());
+  DataFile file(kProgressFile);
   const std::string section = levelSection(world, level);
   for (int s = 0; s < 3; ++s)
     if (earned[s]) file.writeReal(section, starKey(world, level, s), 1);
@@ -60,19 +61,19 @@ bool writeFinish(int world, int level, const std::array<bool, 3>& earned) {
 }
 
 bool writeComplete(int world, int level) {
-  engine::IniFile file(filePath());
+  DataFile file(kProgressFile);
   file.writeReal(levelSection(world, level), "complete", 1);
   return file.close();
 }
 
 bool writeAchievement(int slot) {
-  engine::IniFile file(filePath());
+  DataFile file(kProgressFile);
   file.writeReal(kAchievements, achievementKey(slot), 1);
   return file.close();
 }
 
 bool saveTotals(const Globals& g) {
-  engine::IniFile file(filePath());
+  DataFile file(kProgressFile);
   file.writeReal(kAchievements, "deaths", g.deathstotal);
   file.writeReal(kAchievements, "jumps", g.jumpstotal);
   file.writeReal(kAchievements, "replays", g.replaystotal);
@@ -80,7 +81,7 @@ bool saveTotals(const Globals& g) {
 }
 
 void loadTotals(Globals& g) {
-  engine::IniFile file(filePath());
+  DataFile file(kProgressFile);
   g.deathstotal = file.readReal(kAchievements, "deaths", g.deathstotal);
   g.jumpstotal = file.readReal(kAchievements, "jumps", g.jumpstotal);
   g.replaystotal = file.readReal(kAchievements, "replays", g.replaystotal);

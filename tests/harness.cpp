@@ -2,6 +2,8 @@
 
 #include "engine/assets.h"
 
+#include <linux/capability.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -162,6 +164,38 @@ std::string tempDir(const std::string& tag) {
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   return dir.string();
+}
+
+namespace {
+bool capabilities(bool set, unsigned (&effective)[2], unsigned (*permitted)[2] = nullptr) {
+  __user_cap_header_struct head{_LINUX_CAPABILITY_VERSION_3, 0};
+  __user_cap_data_struct data[2] = {};
+  if (::syscall(SYS_capget, &head, data) != 0) return false;
+  if (!set) {
+    effective[0] = data[0].effective;
+    effective[1] = data[1].effective;
+    if (permitted) {
+      (*permitted)[0] = data[0].permitted;
+      (*permitted)[1] = data[1].permitted;
+    }
+    return true;
+  }
+  data[0].effective = effective[0];
+  data[1].effective = effective[1];
+  return ::syscall(SYS_capset, &head, data) == 0;
+}
+}  // namespace
+
+FilePermissionsHold::FilePermissionsHold() {
+  if (!capabilities(false, effective_)) return;
+  unsigned without[2] = {effective_[0], effective_[1]};
+  for (int cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER})
+    without[cap / 32] &= ~(1u << (cap % 32));
+  dropped_ = capabilities(true, without);
+}
+
+FilePermissionsHold::~FilePermissionsHold() {
+  if (dropped_) capabilities(true, effective_);
 }
 
 }  // namespace testing_support

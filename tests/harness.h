@@ -71,4 +71,19 @@ class Harness {
 // A fresh, empty folder under the system's temporary folder.
 std::string tempDir(const std::string& tag);
 
+// While it lives, file permissions hold for this process even when it runs as root (the
+// rights to pass over them are set aside, then taken back), so a test can meet a
+// read-only folder or an unreadable file as a player would.
+class FilePermissionsHold {
+ public:
+  FilePermissionsHold();
+  ~FilePermissionsHold();
+  FilePermissionsHold(const FilePermissionsHold&) = delete;
+  FilePermissionsHold& operator=(const FilePermissionsHold&) = delete;
+
+ private:
+  bool dropped_ = false;
+  unsigned effective_[2] = {0, 0};
+};
+
 }  // namespace testing_support

@@ -14,7 +14,7 @@ sys.path.insert(0, HERE)
 OUT = os.path.join(HERE, '..', '..', 'assets', 'sprites')
 
 MODULES = ['art_tiles', 'art_hero', 'art_items', 'art_ui', 'art_world1', 'art_panels', 'art_worlds',
-           'art_menus', 'art_world2', 'art_world3', 'art_world4']
+           'art_menus', 'art_world2', 'art_world3', 'art_world4', 'art_notices']
 
 
 def collect():
