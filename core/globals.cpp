@@ -8,9 +8,7 @@
 namespace tarnel {
 
 Globals& G() {
-  engine::Game& game = engine::Game::current();
-  if (!game.gameState) game.gameState = std::make_shared<Globals>();
-  return *static_cast<Globals*>(game.gameState.get());
+  return engine::Game::current().state<Globals>();
 }
 
 namespace {

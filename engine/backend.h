@@ -51,6 +51,9 @@ class Input {
  public:
   virtual ~Input() = default;
   virtual InputFrame poll() = 0;
+  // The simulation was restored to a frame that saw this touch: a scripted input takes
+  // it up from there (a real touch screen stays as it is).
+  virtual void resumeTouch(const TouchState& touch) { (void)touch; }
 };
 
 class GameService {

@@ -111,6 +111,22 @@ class Draw {
   void loseSurface(int id);  // the platform discarded it
   void loseAllSurfaces();
 
+  // Which surfaces exist, as the game's objects see them: part of a snapshot of the
+  // simulation, since an object rebuilds a surface it finds gone.
+  struct SurfaceInfo {
+    double w, h;
+    bool exists;
+  };
+  struct Surfaces {
+    std::map<int, SurfaceInfo> table;
+    int next = 1;
+  };
+  Surfaces surfaces() const { return {surfaces_, nextSurface_}; }
+  void setSurfaces(const Surfaces& s) {
+    surfaces_ = s.table;
+    nextSurface_ = s.next;
+  }
+
   // Used by the engine around each instance's draw handler.
   void beginFrame(Frame* frame);
   void setOwner(uint64_t instanceId);
@@ -122,10 +138,6 @@ class Draw {
   Frame* frame_ = nullptr;
   uint64_t owner_ = 0;
   int ordinal_ = 0;
-  struct SurfaceInfo {
-    double w, h;
-    bool exists;
-  };
   std::map<int, SurfaceInfo> surfaces_;
   int nextSurface_ = 1;
 };

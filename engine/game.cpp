@@ -6,7 +6,8 @@
 namespace engine {
 
 namespace {
-Game* gCurrent = nullptr;
+// Per thread: a tool may run one game on each of several threads.
+thread_local Game* gCurrent = nullptr;
 
 // Makes `game` the current game for the length of a call.
 class CurrentGame {
@@ -121,6 +122,7 @@ void Game::frame() {
   for (int lost : graphics().takeLostSurfaces()) draw_.loseSurface(lost);
 
   const InputFrame in = backend_.input->poll();
+  input_ = in.touch;
   back_ = in.back;
   suspended_ = in.suspended;
   quit_ = quit_ || in.quit;
@@ -156,6 +158,91 @@ void Game::frame() {
     endRoom();
     enterRoom(next, false);
   }
+}
+
+namespace {
+std::string pathName(const Instance& i, const std::map<std::string, Path>& paths) {
+  if (!i.path) return {};
+  for (const auto& [name, path] : paths)
+    if (&path == i.path) return name;
+  throw LoadError("object '" + i.kind().name() + "' follows a path that is not its room's");
+}
+}  // namespace
+
+Snapshot Game::snapshot() const {
+  if (!room_) throw LoadError("snapshot() before start()");
+  if (gameState && !copyState_)
+    throw LoadError("the game's state was not made by Game::state<T>(): it cannot be saved");
+  Snapshot s;
+  const Room& r = *room_;
+  s.room_ = r.name();
+  s.width_ = r.width();
+  s.height_ = r.height();
+  s.view_ = r.view();
+  s.backgrounds_ = const_cast<Room&>(r).backgrounds();
+  s.paths_ = const_cast<Room&>(r).paths();
+  s.instances_.reserve(r.instances().size());
+  for (const Instance* i : r.instances()) {
+    if (i->destroyed()) continue;
+    std::unique_ptr<Instance> copy = i->clone();
+    if (!copy) throw LoadError("object '" + i->kind().name() + "' cannot be copied");
+    copy->path = nullptr;
+    s.instances_.push_back({std::move(copy), pathName(*i, const_cast<Room&>(r).paths())});
+  }
+  s.views_ = views_;
+  s.defaultView_ = defaultView;
+  s.pending_ = pending_;
+  s.started_ = started_;
+  s.frameNumber_ = frameNumber_;
+  s.lastId_ = lastId_;
+  s.touch_ = touch_;
+  s.input_ = input_;
+  s.back_ = back_;
+  s.suspended_ = suspended_;
+  s.quit_ = quit_;
+  s.random_ = random_;
+  s.decoRandom_ = decoRandom_;
+  s.surfaces_ = draw_.surfaces();
+  if (gameState) s.gameState_ = copyState_(gameState.get());
+  s.copyState_ = copyState_;
+  return s;
+}
+
+void Game::restore(const Snapshot& s) {
+  if (s.empty()) throw LoadError("restore() of an empty snapshot");
+  CurrentGame scope(this);
+  auto fresh = std::make_unique<Room>(*this, s.room_, s.width_, s.height_);
+  Room& r = *fresh;
+  r.view() = s.view_;
+  r.backgrounds() = s.backgrounds_;
+  r.paths() = s.paths_;
+  for (const Snapshot::Saved& saved : s.instances_) {
+    std::unique_ptr<Instance> copy = saved.instance->clone();
+    if (!saved.path.empty()) copy->path = r.path(saved.path);
+    r.adopt(std::move(copy));
+  }
+  room_ = std::move(fresh);
+  views_ = s.views_;
+  defaultView = s.defaultView_;
+  pending_ = s.pending_;
+  started_ = s.started_;
+  frameNumber_ = s.frameNumber_;
+  lastId_ = s.lastId_;
+  touch_ = s.touch_;
+  input_ = s.input_;
+  back_ = s.back_;
+  suspended_ = s.suspended_;
+  quit_ = s.quit_;
+  random_ = s.random_;
+  decoRandom_ = s.decoRandom_;
+  draw_.setSurfaces(s.surfaces_);
+  copyState_ = s.copyState_;
+  if (s.gameState_) {
+    gameState = copyState_(s.gameState_.get());
+  } else {
+    gameState.reset();
+  }
+  backend_.input->resumeTouch(input_);
 }
 
 void Game::runAlarms() {

@@ -34,6 +34,46 @@ struct Touch {
   double displayY = 0;       // raw vertical position in display pixels
 };
 
+class Game;
+
+// The whole simulation at the end of a frame: the room with every instance (each a copy
+// of its own kind, with its id and place in the creation order), the game's own state,
+// the random generators, the frame counter, the view, a room change asked for, and the
+// touch. Restoring it makes the game play on exactly as it would have from there.
+class Snapshot {
+ public:
+  Snapshot() = default;
+  Snapshot(Snapshot&&) noexcept = default;
+  Snapshot& operator=(Snapshot&&) noexcept = default;
+  bool empty() const { return room_.empty(); }
+  uint64_t frameNumber() const { return frameNumber_; }
+
+ private:
+  friend class Game;
+  struct Saved {
+    std::unique_ptr<Instance> instance;
+    std::string path;  // the room path it follows, by name (empty for none)
+  };
+  std::string room_;
+  double width_ = 0, height_ = 0;
+  View view_;
+  std::vector<BackgroundLayer> backgrounds_;
+  std::map<std::string, Path> paths_;
+  std::vector<Saved> instances_;
+  std::map<std::string, ViewConfig> views_;
+  ViewConfig defaultView_;
+  std::optional<std::string> pending_;
+  bool started_ = false;
+  uint64_t frameNumber_ = 0, lastId_ = 0;
+  Touch touch_;
+  TouchState input_;
+  bool back_ = false, suspended_ = false, quit_ = false;
+  Random random_, decoRandom_;
+  Draw::Surfaces surfaces_;
+  std::shared_ptr<void> gameState_;
+  std::shared_ptr<void> (*copyState_)(const void*) = nullptr;
+};
+
 class Game {
  public:
   Game(Backend backend, SpriteBank& sprites, RoomLibrary& rooms);
@@ -86,10 +126,26 @@ class Game {
   Random& decoRandom() { return decoRandom_; }  // decoration only
   void seed(uint64_t s) { random_.reseed(s); }
 
+  // Saves the whole simulation between frames; restore() brings it back exactly, in this
+  // game or in another one on the same assets. Drawing resources and sounds are not part
+  // of it: they follow what the game does next.
+  Snapshot snapshot() const;
+  void restore(const Snapshot& snapshot);
+
   // Called by the engine when an instance was created in the current room.
   uint64_t nextInstanceId() { return ++lastId_; }
   // The game's own state (its global values), owned here so that each game in a test
-  // has its own.
+  // has its own; made on first use. Snapshots copy it as a T.
+  template <class T>
+  T& state() {
+    if (!gameState) {
+      gameState = std::make_shared<T>();
+      copyState_ = [](const void* from) -> std::shared_ptr<void> {
+        return std::make_shared<T>(*static_cast<const T*>(from));
+      };
+    }
+    return *static_cast<T*>(gameState.get());
+  }
   std::shared_ptr<void> gameState;
   // Where the per-user files live (progress, settings), and the storage that keeps them.
   std::string dataDir = ".";
@@ -120,7 +176,9 @@ class Game {
   uint64_t frameNumber_ = 0;
   uint64_t lastId_ = 0;
   Touch touch_;
+  TouchState input_;  // the touch as the platform gave it in the last frame
   bool back_ = false, suspended_ = false, quit_ = false;
+  std::shared_ptr<void> (*copyState_)(const void*) = nullptr;
   Draw draw_;
   Frame frameOut_;
   Random random_{1};

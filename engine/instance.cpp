@@ -27,6 +27,41 @@ Instance::Instance() { alarm.fill(-1); }
 
 Instance::~Instance() = default;
 
+Instance::Instance(const Instance& o)
+    : x{this, o.x},
+      y{this, o.y},
+      xprevious(o.xprevious),
+      yprevious(o.yprevious),
+      xstart(o.xstart),
+      ystart(o.ystart),
+      hspeed(o.hspeed),
+      vspeed(o.vspeed),
+      gravity(o.gravity),
+      imageIndex(o.imageIndex),
+      imageSpeed(o.imageSpeed),
+      imageXscale{this, o.imageXscale},
+      imageYscale{this, o.imageYscale},
+      imageAngle(o.imageAngle),
+      imageBlend(o.imageBlend),
+      imageAlpha(o.imageAlpha),
+      depth(o.depth),
+      visible(o.visible),
+      persistent(o.persistent),
+      alarm(o.alarm),
+      path(o.path),
+      pathPosition(o.pathPosition),
+      pathSpeed(o.pathSpeed),
+      pathEnd(o.pathEnd),
+      props(o.props),
+      wasOutside(o.wasOutside),
+      id_(o.id_),
+      active_(o.active_),
+      destroyed_(o.destroyed_),
+      sprite_(o.sprite_),
+      mask_(o.mask_),
+      pathXOffset_(o.pathXOffset_),
+      pathYOffset_(o.pathYOffset_) {}
+
 Game& Instance::game() const { return room_->game(); }
 
 void Instance::positionChanged() {

@@ -4,7 +4,9 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
+#include <type_traits>
 
 #include "engine/kind.h"
 #include "engine/path.h"
@@ -23,6 +25,7 @@ class Tracked {
  public:
   Tracked(Instance* owner, double v) : v_(v), owner_(owner) {}
   Tracked(const Tracked& o) : v_(o.v_), owner_(nullptr) {}
+  Tracked(Instance* owner, const Tracked& o) : v_(o.v_), owner_(owner) {}
   operator double() const { return v_; }
   double value() const { return v_; }
   Tracked& operator=(double v) {
@@ -66,8 +69,11 @@ class Instance {
 
   Instance();
   virtual ~Instance();
-  Instance(const Instance&) = delete;
   Instance& operator=(const Instance&) = delete;
+
+  // A copy of this instance with every field of its kind, outside any room (snapshots
+  // of the simulation). Each kind's copy comes from TARNEL_OBJECT.
+  virtual std::unique_ptr<Instance> clone() const { return nullptr; }
 
   // ---- events --------------------------------------------------------------------
   virtual void onCreate() {}
@@ -185,7 +191,20 @@ class Instance {
   double pathXOffset_ = 0, pathYOffset_ = 0;
   friend class Room;
   friend class Game;
+
+ protected:
+  // Copies every built-in value and the identity, but not the room: a copy belongs to no
+  // room until one adopts it. Only clone() copies instances.
+  Instance(const Instance& other);
 };
+
+template <class T>
+std::unique_ptr<Instance> cloneOf(const T& from) {
+  if constexpr (std::is_abstract_v<T>)
+    return nullptr;
+  else
+    return std::unique_ptr<Instance>(new T(from));
+}
 
 // Shapes overlap: boxes exactly, ellipses against boxes exactly, two ellipses through
 // the box of the second.

@@ -37,6 +37,14 @@ const Kind* Kind::byName(const std::string& name) {
 
 int Kind::count() { return static_cast<int>(allKinds().size()); }
 
+void Kind::prepareAll() {
+  for (const Kind* k : allKinds()) {
+    k->closure();
+    k->contacts();
+    k->is(*allKinds().back());
+  }
+}
+
 const std::vector<int>& Kind::closure() const {
   if (closure_.empty()) {
     std::vector<int> ids{id_};

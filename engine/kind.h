@@ -63,6 +63,8 @@ class Kind {
 
   static const Kind* byName(const std::string& name);
   static int count();
+  // Builds every kind's lookup caches now, so that games on several threads only read them.
+  static void prepareAll();
 
  private:
   std::string name_;
@@ -105,6 +107,9 @@ Kind::Factory factoryFor() {
     return k;                                                                                 \
   }                                                                                           \
   const ::engine::Kind& kind() const override { return staticKind(); }                        \
+  std::unique_ptr<::engine::Instance> clone() const override {                                \
+    return ::engine::cloneOf<Name>(*this);                                                    \
+  }                                                                                           \
                                                                                               \
  public:
 

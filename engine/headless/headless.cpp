@@ -62,6 +62,13 @@ InputFrame Input::poll() {
   return f;
 }
 
+void Input::resumeTouch(const TouchState& touch) {
+  held_ = touch.held;
+  pressNext_ = releaseNext_ = backNext_ = suspendNext_ = false;
+  x_ = touch.displayX;
+  y_ = touch.displayY;
+}
+
 void Input::press(double displayX, double displayY) {
   pressNext_ = true;
   releaseNext_ = false;

@@ -50,6 +50,7 @@ class Audio : public engine::Audio {
 class Input : public engine::Input {
  public:
   InputFrame poll() override;
+  void resumeTouch(const TouchState& touch) override;
   // The touch goes down (at a display position) or up at the next poll.
   void press(double displayX = 0, double displayY = 0);
   void release();

@@ -28,8 +28,7 @@ using testing_support::Harness;
 using testing_support::MapBuilder;
 
 inline tarnel::Globals& globals(engine::Game& g) {
-  if (!g.gameState) g.gameState = std::make_shared<tarnel::Globals>();
-  return *static_cast<tarnel::Globals*>(g.gameState.get());
+  return g.state<tarnel::Globals>();
 }
 
 // A level laid out in 32-pixel cells, 40 × 16 cells unless the rows say otherwise.

@@ -17,8 +17,7 @@ using testing_support::MapBuilder;
 
 // The game's globals, read between frames.
 inline tarnel::Globals& globals(engine::Game& g) {
-  if (!g.gameState) g.gameState = std::make_shared<tarnel::Globals>();
-  return *static_cast<tarnel::Globals*>(g.gameState.get());
+  return g.state<tarnel::Globals>();
 }
 
 // The box of every hero image: 20 wide, from 18 above the origin to 22 below it.

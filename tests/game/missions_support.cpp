@@ -20,8 +20,7 @@ void run(testing_support::Harness& h, const std::function<void()>& fn) {
 }
 
 tarnel::Globals& globals(testing_support::Harness& h) {
-  if (!h.game->gameState) h.game->gameState = std::make_shared<tarnel::Globals>();
-  return *static_cast<tarnel::Globals*>(h.game->gameState.get());
+  return h.game->state<tarnel::Globals>();
 }
 
 TARNEL_SETUP(tstRunner) { k.invisible(); }

@@ -9,8 +9,7 @@
 namespace startup_support {
 
 inline tarnel::Globals& globals(testing_support::Harness& h) {
-  if (!h.game->gameState) h.game->gameState = std::make_shared<tarnel::Globals>();
-  return *static_cast<tarnel::Globals*>(h.game->gameState.get());
+  return h.game->state<tarnel::Globals>();
 }
 
 }  // namespace startup_support
