@@ -63,6 +63,13 @@ void BigStone::onStep() {
   stepVertical();
   stepHorizontal();
   reverseAtWalls();
+  // A stone that falls out of the bottom would fall on for the rest of the attempt, its
+  // steps growing every frame (only the second kind has a fall cap): once it is wholly
+  // below the room it is gone, without debris or sound.
+  if (bbox().top >= room().height()) {
+    destroy();
+    return;
+  }
   imageSpeed = engine::approx(dir, 1) ? -0.5 : 0.5;
   if (vspd > fallCap()) vspd = fallCap();
 }

@@ -174,6 +174,27 @@ TEST(Stones, OnlyTheSecondKindHasAFallCap) {
   }
 }
 
+TEST(Stones, AStoneThatFallsOutOfTheBottomIsGoneOnceWhollyBelowTheRoom) {
+  // A shaft through the floor under each stone; nothing breaks them on the way down.
+  std::vector<std::string> rows = openRows(kW, kH);
+  for (int c = 8; c <= 12; ++c) rows.back()[c] = '.';
+  for (const char* kind : {"objM3PedraG1", "objM3PedraG2", "objM3PedraG3"}) {
+    Level l("M3L12", stoneRoom(rows).object(kind, 320, 100));
+    auto* s = l.first<BigStone>();
+    const double roomH = l.room().height();
+    int frames = 0;
+    while (l.count<BigStone>() == 1 && frames < 200) {
+      ASSERT_LT(s->bbox().top, roomH) << kind << ": it lives while any of it is in the room";
+      l.step();
+      ++frames;
+    }
+    ASSERT_EQ(l.count<BigStone>(), 0) << kind << " still falling after " << frames << " frames";
+    EXPECT_GT(frames, 10) << kind << ": it fell all the way";
+    EXPECT_EQ(l.count<Debris>(), 0) << kind << ": no debris";
+    EXPECT_EQ(l.sounds("sndRockCrash"), 0) << kind << ": no sound";
+  }
+}
+
 TEST(Stones, AFrozenStoneResumesWithItsSavedSpeeds) {
   Level l("M3L5", stoneRoom(openRows(kW, 40)).object("objM3PedraG1", 300, 100));
   auto* s = l.first<objM3PedraG1>();
