@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <atomic>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -11,6 +13,7 @@
 #include "core/globals.h"
 #include "core/gems_exit.h"
 #include "core/hero.h"
+#include "core/solids.h"
 #include "core/transitions.h"
 #include "engine/assets.h"
 #include "missions/progress.h"
@@ -19,10 +22,13 @@ namespace tools {
 
 namespace {
 
-// One scratch folder per process, emptied at every entry: the games a tool plays run one
-// after another, and a search plays many thousands of them.
+// One scratch folder per process and thread, emptied at every entry: the games a thread
+// plays run one after another, and a search plays many thousands of them.
 std::string freshDataDir(const std::string& root) {
-  const auto dir = std::filesystem::path(root) / ("run-" + std::to_string(::getpid()));
+  static std::atomic<int> threads{0};
+  thread_local const int thread = threads++;
+  const auto dir = std::filesystem::path(root) /
+                   ("run-" + std::to_string(::getpid()) + "-" + std::to_string(thread));
   std::error_code ec;
   std::filesystem::remove_all(dir, ec);
   std::filesystem::create_directories(dir, ec);
@@ -85,7 +91,82 @@ void levelState(engine::Game& game, std::string& s) {
   s += o.str();
 }
 
+// FNV-1a over the values that decide how play goes on.
+struct KeyHash {
+  uint64_t h = 0xcbf29ce484222325ull;
+  void add(double v) {
+    if (v == 0) v = 0;  // -0 and 0 play the same
+    uint64_t bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    for (int i = 0; i < 8; ++i) {
+      h ^= (bits >> (8 * i)) & 0xff;
+      h *= 0x100000001b3ull;
+    }
+  }
+};
+
+uint64_t levelStateKey(engine::Game& game) {
+  const tarnel::Globals& g = globals(game);
+  KeyHash k;
+  // The jumps and time counters are left out: the solver weighs them itself.
+  for (double v : {g.pause, g.nogravity, g.canwork, g.pux, g.complete, g.items}) k.add(v);
+  for (engine::Instance* i : game.room().thinkers()) {
+    if (i->destroyed()) continue;
+    k.add(i->kind().id());
+    k.add(i->active() ? 1 : 0);
+    for (double v : {i->x.value(), i->y.value(), i->hspeed, i->vspeed, i->gravity, i->pathPosition})
+      k.add(v);
+    for (int a : i->alarm) k.add(a);
+    if (auto* hero = dynamic_cast<tarnel::objPlayer*>(i)) {
+      // The hero's image and its float-mode spin are only drawn.
+      for (double v : {hero->hspd, hero->vspd, hero->grav, hero->dir, hero->jump, hero->pressed,
+                       hero->ispaused, hero->dead, hero->wallgrab, hero->magnetico, hero->djump,
+                       hero->candjump, hero->fly})
+        k.add(v);
+      k.add(hero->savingstats.latched() ? 1 : 0);
+    } else if (!dynamic_cast<tarnel::objGem*>(i)) {
+      // A gem's turning is only drawn; a device's image may be its state.
+      k.add(i->imageIndex);
+      k.add(i->imageAngle);
+    }
+  }
+  return k.h;
+}
+
+RoomMap levelRoomMap(engine::Game& game) {
+  engine::Game::setCurrent(&game);
+  engine::Room& room = game.room();
+  RoomMap map;
+  map.width = room.width();
+  map.height = room.height();
+  // Only what never moves: a door or a moving saw is no wall and no way through.
+  for (engine::Instance* inst : room.instances()) {
+    engine::Instance& i = *inst;
+    if (i.destroyed() || !i.kind().inert()) continue;
+    const engine::Kind& k = i.kind();
+    if (k.is(engine::kindOf<tarnel::obj_block>()) || k.is(engine::kindOf<tarnel::objWallJump>()) ||
+        k.is(engine::kindOf<tarnel::objWallDown>()))
+      map.solids.push_back(i.bbox());
+    else if (k.is(engine::kindOf<tarnel::objBad>()) || k.is(engine::kindOf<tarnel::objHazard>()))
+      map.hazards.push_back(i.bbox());
+  }
+  if (auto* hero = room.first<tarnel::objPlayer>()) {
+    const engine::Box b = hero->bbox();
+    map.heroHalfWidth = (b.right - b.left) / 2;
+    map.heroHalfHeight = (b.bottom - b.top) / 2;
+  }
+  return map;
+}
+
 }  // namespace
+
+std::string scratchRoot(const std::string& tag) {
+  std::error_code ec;
+  const std::filesystem::path shm = "/dev/shm";
+  if (std::filesystem::is_directory(shm, ec) && ::access(shm.c_str(), W_OK) == 0)
+    return (shm / tag).string();
+  return (std::filesystem::temp_directory_path() / tag).string();
+}
 
 ReplayHooks levelReplayHooks(const std::string& dataRoot) {
   ReplayHooks h;
@@ -112,20 +193,26 @@ SolverHooks levelSolverHooks(const std::string& dataRoot) {
     tarnel::Globals& g = globals(game);
     engine::Room& room = game.room();
     p.finished = g.complete == 1;
+    p.frozen = g.pause == 1;
+    p.jumps = g.jumps;
     p.gems = static_cast<int>(g.items);
     p.dead = room.first<tarnel::objPlayerDead>() || room.first<tarnel::objRealDeathTran>();
     const double comb = g.comb;
+    p.timeBudget = comb == 3 || comb == 4;
     p.overBudget = (comb == 1 || comb == 2) ? g.jumps < 0 : g.time < 0;
     p.budgetLeft = (comb == 1 || comb == 2) ? g.jumps : g.time;
     if (auto* hero = room.first<tarnel::objPlayer>()) {
       p.heroAlive = true;
       p.heroX = hero->x;
       p.heroY = hero->y;
+      p.heroDir = hero->dir;
     }
     room.each<tarnel::objGem>([&](tarnel::objGem& gem) { p.gemsLeft.push_back({gem.x, gem.y}); });
     if (auto* light = room.first<tarnel::objLightR>()) p.exit = {light->x, light->y};
     return p;
   };
+  h.stateKey = levelStateKey;
+  h.roomMap = levelRoomMap;
   return h;
 }
 

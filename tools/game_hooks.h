@@ -7,6 +7,10 @@
 
 namespace tools {
 
+// A folder for the throwaway progress files of many games (a search saves at every death
+// and finish it plays): in memory where the system offers it, else the temporary folder.
+std::string scratchRoot(const std::string& tag);
+
 // Replay and solver hooks for the game's levels. Each game they enter gets a fresh,
 // empty data folder under `dataRoot` (the progress file starts empty).
 ReplayHooks levelReplayHooks(const std::string& dataRoot);

@@ -1,298 +1,538 @@
 #include "tools/solver.h"
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <limits>
-#include <map>
-#include <set>
-
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdio>
-#include <cstdlib>
-#include <memory>
+#include <list>
+#include <mutex>
+#include <optional>
+#include <queue>
+#include <thread>
+#include <unordered_map>
 
 #include "engine/assets.h"
+#include "tools/route_field.h"
+#include "tools/sandbox.h"
 
 namespace tools {
 
 namespace {
 
-struct Jump {
-  long press, release;
-  std::optional<std::pair<double, double>> at;
+using Clock = std::chrono::steady_clock;
+
+// A step of a route, from a state with the touch up: a press held for `hold` frames and
+// let go in the frame after, or `wait` frames with the touch up.
+struct Step {
+  int hold = 0, wait = 0;
+  int frames() const { return hold > 0 ? hold + 1 : wait; }
 };
 
-struct Candidate {
-  std::vector<Jump> jumps;
-  double score = -std::numeric_limits<double>::infinity();
-  long endFrame = 0;  // frames played to evaluate it
-  bool finished = false;
-  long finishedAt = 0;
-  long after = 0;  // the next touch comes no earlier than this frame (after a coast)
-  int passed = 0;  // waypoints passed
-  Probe last;
-};
+// Press lengths: every frame while a single jump's height still depends on it, then ever
+// longer holds for jumps again at each landing and chains of wall jumps up a shaft.
+constexpr int kHolds[] = {1, 2, 3, 4, 5, 6, 8, 10, 12, 15, 18, 23, 30, 40, 52, 68, 90, 115};
+constexpr int kWaits[] = {1, 3, 8, 20};
 
-double score(const Probe& p, Goal goal, const std::vector<std::pair<double, double>>& via,
-             int passed) {
-  double best = std::numeric_limits<double>::infinity();
-  auto dist = [&](const std::pair<double, double>& t) {
-    return std::hypot(t.first - p.heroX, t.second - p.heroY);
-  };
-  if (passed < static_cast<int>(via.size())) {
-    best = dist(via[passed]);
-  } else if (goal == Goal::Gems && !p.gemsLeft.empty()) {
-    for (const auto& g : p.gemsLeft) best = std::min(best, dist(g));
-  } else {
-    best = dist(p.exit);
-  }
-  const double gemsWorth = goal == Goal::Gems ? 100000.0 * p.gems : 0.0;
-  // On the way to the budget, a jump or a tick spent is worth 100 units of distance.
-  const double thrift = goal == Goal::Budget ? 100.0 * p.budgetLeft : 0.0;
-  return 1000000.0 * passed + gemsWorth + thrift - best;
+std::vector<Step> stepsFor(const SolverLimits& limits) {
+  std::vector<Step> steps;
+  for (int h : kHolds) steps.push_back({h, 0});
+  for (int w : kWaits)
+    if (w <= std::max(1, limits.window)) steps.push_back({0, w});
+  if (limits.window > kWaits[std::size(kWaits) - 1]) steps.push_back({0, limits.window});
+  return steps;
 }
 
-bool hopeless(const Probe& p, Goal goal) {
-  if (p.dead) return true;
-  if (goal == Goal::NoGems && p.gems > 0) return true;
-  if (goal == Goal::Budget && p.overBudget) return true;
-  return false;
+struct Node {
+  int parent = -1;
+  int frame = 0;  // frames played since the level's first frame
+  Step step;      // from the parent
+  int jumps = 0;  // made since the start
+  int gems = 0;   // bit i: the room's gem i is taken
+  int passed = 0; // waypoints passed
+  double h = 0;   // distance still to go
+  double base = 0;  // the search's ordering before the crowding term
+  uint64_t crowd = 0;  // the coarse place whose crowding weighs on it
+};
+
+// What a child's step led to, worked out on a worker thread.
+struct Child {
+  enum class Fate { Lost, Open, Finished } fate = Fate::Lost;
+  Step step;
+  int frame = 0;
+  int jumps = 0;
+  int gems = 0;
+  int passed = 0;
+  double x = 0, y = 0, dir = 1;
+  uint64_t key = 0;
+};
+
+uint64_t mixKey(uint64_t h, uint64_t v) {
+  h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+  return h;
+}
+
+// The saved states of expanded nodes, most recently used kept; a state not kept is
+// played again from its nearest kept ancestor.
+class StateCache {
+ public:
+  explicit StateCache(size_t capacity = 0) : capacity_(capacity) {}
+  void setCapacity(size_t capacity) { capacity_ = capacity; }
+  Sandbox::Saved get(int node) {
+    std::lock_guard lock(mutex_);
+    auto it = map_.find(node);
+    if (it == map_.end()) return nullptr;
+    order_.splice(order_.begin(), order_, it->second.second);
+    return it->second.first;
+  }
+  void put(int node, Sandbox::Saved saved) {
+    if (!saved || capacity_ == 0) return;
+    std::lock_guard lock(mutex_);
+    if (map_.count(node)) return;
+    order_.push_front(node);
+    map_[node] = {std::move(saved), order_.begin()};
+    while (map_.size() > capacity_) {
+      map_.erase(order_.back());
+      order_.pop_back();
+    }
+  }
+
+ private:
+  size_t capacity_;
+  std::mutex mutex_;
+  std::list<int> order_;
+  std::unordered_map<int, std::pair<Sandbox::Saved, std::list<int>::iterator>> map_;
+};
+
+class Search {
+ public:
+  Search(const std::string& room, Goal goal, const SolverHooks& hooks, const SolverLimits& limits)
+      : room_(room), goal_(goal), hooks_(hooks), limits_(limits), steps_(stepsFor(limits)),
+        cache_() {}
+
+  SolveResult run();
+
+ private:
+  // Root set-up: the entry, the thaw, the room's gems and the fields.
+  bool prepare(std::string& why);
+  // Brings a sandbox to a node's state.
+  void reach(Sandbox& box, int node);
+  void expand(Sandbox& box, int node, std::vector<Child>& out);
+  Child play(Sandbox& box, const Node& from, Step step);
+  double distanceLeft(double x, double y, int gems, int passed) const;
+  bool better(int frame, int jumps) const;
+  Replay routeTo(int node, long finishFrame) const;
+  void report(bool improved);
+
+  std::string room_;
+  Goal goal_;
+  const SolverHooks& hooks_;
+  SolverLimits limits_;
+  std::vector<Step> steps_;
+  StateCache cache_;
+  engine::Assets assets_;
+  std::vector<std::unique_ptr<Sandbox>> boxes_;
+  std::vector<TouchEvent> opening_;
+  long rootFrame_ = 0;
+  double rootJumps_ = 0;
+  bool timeBudget_ = false;
+
+  std::vector<std::pair<double, double>> gemAt_;
+  std::vector<RouteField> gemFields_, viaFields_;
+  std::optional<RouteField> exitField_;
+  // gemToGem_[i][j]: from gem i to gem j; gemToExit_[i]: from gem i to the exit.
+  std::vector<std::vector<double>> gemToGem_;
+  std::vector<double> gemToExit_;
+
+  std::vector<Node> nodes_;
+  std::unordered_map<uint64_t, std::pair<int, int>> seen_;  // key → fewest jumps, earliest frame
+  std::unordered_map<uint64_t, int> crowding_;
+  using Entry = std::pair<double, int>;
+  std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open_;
+
+  long simulations_ = 0, expanded_ = 0;
+  double closest_ = std::numeric_limits<double>::infinity();
+  int mostGems_ = 0;
+  int bestNode_ = -1;
+  long bestFrame_ = 0;
+  int bestJumps_ = 0;
+  Clock::time_point start_ = Clock::now();
+};
+
+bool Search::prepare(std::string& why) {
+  assets_.load(TARNEL_ASSETS_DIR);
+  if (hooks_.addRooms) hooks_.addRooms(assets_.rooms);
+  if (!assets_.rooms.has(room_)) {
+    why = "no room " + room_;
+    return false;
+  }
+  if (hooks_.opening) opening_ = hooks_.opening(room_);
+  long lastOpening = opening_.empty() ? 0 : opening_.back().frame;
+  boxes_.push_back(std::make_unique<Sandbox>(assets_, hooks_, room_, limits_.seed));
+  Sandbox& box = *boxes_[0];
+  // Jumps count from the level's start: a card's tap that the hero reads as a jump is one.
+  box.enter(opening_, 0);
+  rootJumps_ = box.probe().jumps;
+  // The search starts in the last frozen frame, so that its first press can be the one
+  // the hero reads at the thaw.
+  box.enter(opening_, lastOpening);
+  long thaw = 0;
+  for (long f = box.frames(); f < 400; ++f) {
+    box.frame(false);
+    if (!box.probe().frozen) {
+      thaw = box.frames();
+      break;
+    }
+  }
+  if (!thaw) {
+    why = "the level never thaws";
+    return false;
+  }
+  rootFrame_ = std::max(lastOpening, thaw - 1);
+  box.enter(opening_, rootFrame_);
+  // A saved state holds a copy of every instance in the room: keep about 300 MB of them.
+  if (Sandbox::canSave()) {
+    const size_t perState = 600 * std::max<size_t>(1, box.game().room().instances().size());
+    cache_.setCapacity(std::clamp<size_t>(300'000'000 / perState, 64, 4000));
+  }
+  const Probe p = box.probe();
+  if (!p.heroAlive) {
+    why = "the room has no hero";
+    return false;
+  }
+  timeBudget_ = p.timeBudget;
+  gemAt_ = p.gemsLeft;
+  if (gemAt_.size() > 8) gemAt_.resize(8);
+
+  const RoomMap map = hooks_.roomMap(box.game());
+  // Without a gem, the gems are walls to go round.
+  std::vector<engine::Box> avoid;
+  if (goal_ == Goal::NoGems)
+    for (const auto& g : gemAt_) avoid.push_back({g.first - 20, g.second - 20, g.first + 20, g.second + 20});
+  exitField_.emplace(map, p.exit, avoid);
+  for (const auto& v : limits_.via) viaFields_.emplace_back(map, v, avoid);
+  if (goal_ == Goal::Gems) {
+    for (const auto& g : gemAt_) gemFields_.emplace_back(map, g);
+    gemToGem_.assign(gemAt_.size(), std::vector<double>(gemAt_.size(), 0));
+    for (size_t i = 0; i < gemAt_.size(); ++i) {
+      gemToExit_.push_back(exitField_->at(gemAt_[i].first, gemAt_[i].second));
+      for (size_t j = 0; j < gemAt_.size(); ++j)
+        if (i != j) gemToGem_[i][j] = gemFields_[j].at(gemAt_[i].first, gemAt_[i].second);
+    }
+  }
+
+  Node root;
+  root.frame = static_cast<int>(rootFrame_);
+  root.jumps = static_cast<int>(std::lround(rootJumps_ - p.jumps));
+  root.h = distanceLeft(p.heroX, p.heroY, 0, 0);
+  nodes_.push_back(root);
+  seen_[box.key()] = {root.jumps, root.frame};
+  open_.push({0, 0});
+
+  int threads = limits_.threads > 0 ? limits_.threads
+                                    : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  threads = Sandbox::parallel() ? std::clamp(threads, 1, 64) : 1;
+  // Every kind's lookups are built now, while one thread runs.
+  engine::Kind::prepareAll();
+  for (int i = 1; i < threads; ++i)
+    boxes_.push_back(std::make_unique<Sandbox>(assets_, hooks_, room_, limits_.seed));
+  return true;
+}
+
+// The distance still to go: to the next waypoint, then round the gems still to take in the
+// best order, then to the exit.
+double Search::distanceLeft(double x, double y, int gems, int passed) const {
+  if (passed < static_cast<int>(viaFields_.size())) {
+    // A waypoint still ahead outweighs any distance in the room.
+    const double far = 100000.0 * (viaFields_.size() - passed);
+    return far + viaFields_[passed].at(x, y);
+  }
+  if (goal_ != Goal::Gems) return exitField_->at(x, y);
+  std::vector<int> left;
+  for (size_t i = 0; i < gemAt_.size(); ++i)
+    if (!(gems & (1 << i))) left.push_back(static_cast<int>(i));
+  if (left.empty()) return exitField_->at(x, y);
+  double best = std::numeric_limits<double>::infinity();
+  do {
+    double d = gemFields_[left[0]].at(x, y);
+    for (size_t k = 1; k < left.size(); ++k) d += gemToGem_[left[k - 1]][left[k]];
+    d += gemToExit_[left.back()];
+    best = std::min(best, d);
+  } while (std::next_permutation(left.begin(), left.end()));
+  return best;
+}
+
+void Search::reach(Sandbox& box, int node) {
+  // The steps back to the nearest state kept (or to the room's entry).
+  std::vector<int> chain;
+  Sandbox::Saved saved;
+  for (int n = node; n > 0; n = nodes_[n].parent) {
+    if ((saved = cache_.get(n))) break;
+    chain.push_back(n);
+  }
+  if (saved)
+    box.restore(saved);
+  else if (Sandbox::Saved root = cache_.get(0))
+    box.restore(root);
+  else {
+    box.enter(opening_, rootFrame_);
+    cache_.put(0, box.save());
+  }
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+    const Step& s = nodes_[*it].step;
+    for (int f = 0; f < s.frames(); ++f) box.frame(s.hold > 0 && f < s.hold);
+  }
+}
+
+Child Search::play(Sandbox& box, const Node& from, Step step) {
+  Child c;
+  c.step = step;
+  c.passed = from.passed;
+  const int n = step.frames();
+  // Once the hero is in the exit light nothing a touch does matters: play on to the
+  // finish in the same step.
+  constexpr int kExitFrames = 90;
+  for (int f = 0; f < n + kExitFrames; ++f) {
+    box.frame(step.hold > 0 && f < step.hold);
+    const Probe p = box.probe();
+    if (p.dead) return c;
+    if (goal_ == Goal::NoGems && p.gems > 0) return c;
+    if (goal_ == Goal::Budget && p.overBudget) return c;
+    c.frame = static_cast<int>(box.frames());
+    c.jumps = static_cast<int>(std::lround(rootJumps_ - p.jumps));
+    if (p.finished) {
+      // A finish that misses the goal ends the attempt as surely as a death.
+      if (goal_ == Goal::Gems && p.gems < 3) return c;
+      if (c.passed < static_cast<int>(limits_.via.size())) return c;
+      c.fate = Child::Fate::Finished;
+      return c;
+    }
+    if (!p.heroAlive) continue;
+    if (c.passed < static_cast<int>(limits_.via.size()) &&
+        std::hypot(limits_.via[c.passed].first - p.heroX, limits_.via[c.passed].second - p.heroY) < 24)
+      ++c.passed;
+    c.x = p.heroX;
+    c.y = p.heroY;
+    c.dir = p.heroDir;
+    if (f >= n - 1) {
+      for (size_t i = 0; i < gemAt_.size(); ++i) {
+        bool left = false;
+        for (const auto& g : p.gemsLeft)
+          if (std::abs(g.first - gemAt_[i].first) < 1 && std::abs(g.second - gemAt_[i].second) < 1) left = true;
+        if (!left) c.gems |= 1 << i;
+      }
+      c.fate = Child::Fate::Open;
+      c.key = mixKey(box.key(), static_cast<uint64_t>(c.passed));
+      return c;
+    }
+  }
+  return c;
+}
+
+void Search::expand(Sandbox& box, int node, std::vector<Child>& out) {
+  out.clear();
+  const Node from = nodes_[node];
+  reach(box, node);
+  const Sandbox::Saved here = box.save();
+  cache_.put(node, here);
+  bool first = true;
+  for (const Step& s : steps_) {
+    if (!first) {
+      if (here)
+        box.restore(here);
+      else
+        reach(box, node);
+    }
+    first = false;
+    if (from.frame + s.frames() > limits_.maxFrames) continue;
+    out.push_back(play(box, from, s));
+  }
+}
+
+bool Search::better(int frame, int jumps) const {
+  if (bestNode_ < 0) return true;
+  if (limits_.best == Best::Jumps) return jumps < bestJumps_ || (jumps == bestJumps_ && frame < bestFrame_);
+  return frame < bestFrame_ || (frame == bestFrame_ && jumps < bestJumps_);
+}
+
+Replay Search::routeTo(int node, long finishFrame) const {
+  std::vector<int> chain;
+  for (int n = node; n > 0; n = nodes_[n].parent) chain.push_back(n);
+  Replay r;
+  r.room = room_;
+  r.seed = limits_.seed;
+  r.frames = finishFrame + 30;  // a little past the finish, into the panel
+  r.touches = opening_;
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+    const Node& n = nodes_[*it];
+    if (n.step.hold == 0) continue;
+    const long start = nodes_[n.parent].frame;
+    if (start + 1 > finishFrame) break;
+    r.touches.push_back({start + 1, true, hooks_.pressAt});
+    r.touches.push_back({start + 1 + n.step.hold, false, std::nullopt});
+  }
+  return r;
+}
+
+void Search::report(bool improved) {
+  if (!limits_.progress) return;
+  SolverProgress p;
+  p.seconds = std::chrono::duration<double>(Clock::now() - start_).count();
+  p.simulations = simulations_;
+  p.expanded = expanded_;
+  p.open = static_cast<long>(open_.size());
+  p.closest = closest_;
+  p.gems = mostGems_;
+  p.improved = improved;
+  p.routeJumps = bestJumps_;
+  p.routeFrames = bestFrame_;
+  limits_.progress(p);
+}
+
+SolveResult Search::run() {
+  SolveResult result;
+  if (!prepare(result.why)) return result;
+  const bool jumpsBudget = goal_ == Goal::Budget && !timeBudget_;
+  const bool timeBudget = goal_ == Goal::Budget && timeBudget_;
+  // How the search weighs what a route has spent against the distance it has left (in
+  // room units): a frame, a jump, and each earlier visit to the same place.
+  const bool countsJumps = jumpsBudget || limits_.best == Best::Jumps;
+  const bool countsTime = timeBudget || limits_.best == Best::Time;
+  const double perFrame = timeBudget || limits_.best == Best::Time ? 2.5 : 1.0;
+  const double perJump = jumpsBudget || limits_.best == Best::Jumps ? 120.0 : 10.0;
+  const double perVisit = 24.0;
+  auto crowdKey = [&](double x, double y, int gems, int passed, double frameDir) {
+    uint64_t k = mixKey(static_cast<uint64_t>(std::floor(x / 32)), static_cast<uint64_t>(std::floor(y / 32)));
+    k = mixKey(k, static_cast<uint64_t>(gems * 64 + passed));
+    return mixKey(k, static_cast<uint64_t>(frameDir > 0));
+  };
+  // Root's place in the crowd.
+  nodes_[0].base = nodes_[0].h;
+
+  const size_t batch = static_cast<size_t>(std::max(1, limits_.beam));
+  std::vector<int> round;
+  std::vector<std::vector<Child>> children(batch);
+  auto lastReport = Clock::now();
+  bool stop = false;
+  while (!stop) {
+    // The next round: the best open states, each weighed again by how crowded its place
+    // has become since it was queued.
+    round.clear();
+    while (round.size() < batch && !open_.empty()) {
+      const auto [f, id] = open_.top();
+      open_.pop();
+      const Node& n = nodes_[id];
+      if (bestNode_ >= 0 && !better(n.frame, n.jumps)) continue;
+      const double now = n.base + perVisit * crowding_[n.crowd];
+      if (now > f + 1e-9 && !open_.empty() && now > open_.top().first) {
+        open_.push({now, id});
+        continue;
+      }
+      ++crowding_[n.crowd];
+      round.push_back(id);
+    }
+    if (round.empty()) {
+      result.exhausted = true;
+      break;
+    }
+    // Expand them, each on whichever thread is free; the results are merged in order below,
+    // so the thread count never changes what is found.
+    std::atomic<size_t> next{0};
+    auto work = [&](Sandbox& box) {
+      for (size_t i; (i = next++) < round.size();) expand(box, round[i], children[i]);
+    };
+    const size_t threads = std::min(boxes_.size(), round.size());
+    if (threads <= 1) {
+      work(*boxes_[0]);
+    } else {
+      std::vector<std::thread> pool;
+      for (size_t t = 0; t < threads; ++t) pool.emplace_back(work, std::ref(*boxes_[t]));
+      for (auto& t : pool) t.join();
+    }
+    expanded_ += static_cast<long>(round.size());
+    bool improved = false;
+    for (size_t i = 0; i < round.size(); ++i) {
+      const int parent = round[i];
+      for (const Child& c : children[i]) {
+        ++simulations_;
+        if (c.fate == Child::Fate::Lost) continue;
+        if (c.jumps > limits_.maxJumps) continue;
+        if (c.fate == Child::Fate::Finished) {
+          if (!better(c.frame, c.jumps)) continue;
+          Node n;
+          n.parent = parent;
+          n.frame = c.frame;
+          n.step = c.step;
+          n.jumps = c.jumps;
+          nodes_.push_back(n);
+          bestNode_ = static_cast<int>(nodes_.size()) - 1;
+          bestFrame_ = c.frame;
+          bestJumps_ = c.jumps;
+          improved = true;
+          continue;
+        }
+        if (bestNode_ >= 0 && !better(c.frame, c.jumps)) continue;
+        // A state met before is searched again only when it now comes cheaper in what
+        // the goal counts.
+        auto [it, fresh] = seen_.try_emplace(c.key, c.jumps, c.frame);
+        if (!fresh) {
+          auto& [jumps, frame] = it->second;
+          if (countsJumps ? jumps <= c.jumps : countsTime ? frame <= c.frame : true) continue;
+          jumps = std::min(jumps, c.jumps);
+          frame = std::min(frame, c.frame);
+        }
+        Node n;
+        n.parent = parent;
+        n.frame = c.frame;
+        n.step = c.step;
+        n.jumps = c.jumps;
+        n.gems = c.gems;
+        n.passed = c.passed;
+        n.h = distanceLeft(c.x, c.y, c.gems, c.passed);
+        n.base = n.h + perFrame * (c.frame - rootFrame_) + perJump * c.jumps;
+        n.crowd = crowdKey(c.x, c.y, c.gems, c.passed, c.dir);
+        closest_ = std::min(closest_, n.h);
+        mostGems_ = std::max(mostGems_, __builtin_popcount(static_cast<unsigned>(c.gems)));
+        nodes_.push_back(n);
+        const int id = static_cast<int>(nodes_.size()) - 1;
+        open_.push({n.base + perVisit * crowding_[n.crowd], id});
+      }
+    }
+    if (improved) report(true);
+    if (bestNode_ >= 0 && limits_.best == Best::None) break;
+    if (simulations_ >= limits_.maxSimulations) stop = true;
+    const double elapsed = std::chrono::duration<double>(Clock::now() - start_).count();
+    if (limits_.seconds > 0 && elapsed >= limits_.seconds) stop = true;
+    if (Clock::now() - lastReport > std::chrono::seconds(5)) {
+      report(false);
+      lastReport = Clock::now();
+    }
+  }
+  result.simulations = simulations_;
+  result.expanded = expanded_;
+  if (bestNode_ < 0) {
+    if (result.exhausted)
+      result.why = "no route: every state within the limits was searched";
+    else if (limits_.seconds > 0 &&
+             std::chrono::duration<double>(Clock::now() - start_).count() >= limits_.seconds)
+      result.why = "no route found within the time limit";
+    else
+      result.why = "no route found within the simulation limit";
+    return result;
+  }
+  result.found = true;
+  result.jumps = bestJumps_;
+  result.finishFrame = bestFrame_;
+  result.replay = routeTo(bestNode_, bestFrame_);
+  return result;
 }
 
 }  // namespace
 
 SolveResult solve(const std::string& room, Goal goal, const SolverHooks& hooks,
                   const SolverLimits& limits) {
-  SolveResult result;
-  engine::Assets assets;
-  assets.load(TARNEL_ASSETS_DIR);
-
-  // A game played along a candidate's touches, frame by frame. The search plays each
-  // parent's touches once and forks the process for every child, so a child plays only
-  // the frames after its parent's last touch (the fork is the snapshot).
-  struct Sim {
-    engine::headless::Backend backend;
-    std::unique_ptr<engine::Game> game;
-    size_t next = 0;
-    bool down = false;
-    long frame = 0;
-  };
-  auto begin = [&](Sim& sim) {
-    sim.backend.graphics.keep = false;
-    sim.game = std::make_unique<engine::Game>(sim.backend.get(), assets.sprites, assets.rooms);
-    sim.game->drawEnabled = false;
-    hooks.replay.enter(*sim.game, room);
-  };
-  // Plays on to `until`; false as soon as the candidate is settled (hopeless or finished).
-  auto advance = [&](Sim& sim, Candidate& c, long until) {
-    while (sim.frame < until) {
-      const long frame = ++sim.frame;
-      if (sim.next < c.jumps.size()) {
-        if (!sim.down && frame == c.jumps[sim.next].press) {
-          const auto at = c.jumps[sim.next].at.value_or(hooks.pressAt);
-          sim.backend.input.press(at.first, at.second);
-          sim.down = true;
-        } else if (sim.down && frame == c.jumps[sim.next].release) {
-          sim.backend.input.release();
-          sim.down = false;
-          ++sim.next;
-        }
-      }
-      sim.game->frame();
-      c.last = hooks.probe(*sim.game);
-      c.endFrame = frame;
-      if (c.passed < static_cast<int>(limits.via.size()) && c.last.heroAlive &&
-          std::hypot(limits.via[c.passed].first - c.last.heroX,
-                     limits.via[c.passed].second - c.last.heroY) < 24)
-        ++c.passed;
-      // A finish that misses the goal (an exit reached with a gem left) ends the
-      // attempt as surely as a death.
-      if (hopeless(c.last, goal) || (c.last.finished && goal == Goal::Gems && c.last.gems < 3)) {
-        c.score = -std::numeric_limits<double>::infinity();
-        return false;
-      }
-      if (c.last.finished) {
-        c.finished = true;
-        c.finishedAt = frame;
-        c.score = std::numeric_limits<double>::infinity();
-        return false;
-      }
-    }
-    c.score = score(c.last, goal, limits.via, c.passed);
-    return true;
-  };
-  auto run = [&](Candidate& c, long until) {
-    ++result.simulations;
-    Sim sim;
-    begin(sim);
-    c.finished = false;
-    advance(sim, c, until);
-  };
-
-  // What a forked child sends back.
-  struct Outcome {
-    double score;
-    bool finished;
-    long finishedAt, endFrame;
-    int gems, passed;
-    double heroX, heroY;
-  };
-  const long jobs = std::max(1L, sysconf(_SC_NPROCESSORS_ONLN));
-  struct Pending {
-    pid_t pid;
-    int fd;
-    Candidate c;
-  };
-  std::vector<Pending> pending;
-  std::vector<Candidate> children;
-  auto collect = [&](size_t keep) {
-    while (pending.size() > keep) {
-      Pending p = std::move(pending.front());
-      pending.erase(pending.begin());
-      Outcome o{};
-      size_t got = 0;
-      while (got < sizeof o) {
-        const ssize_t n = ::read(p.fd, reinterpret_cast<char*>(&o) + got, sizeof o - got);
-        if (n <= 0) break;
-        got += static_cast<size_t>(n);
-      }
-      ::close(p.fd);
-      ::waitpid(p.pid, nullptr, 0);
-      if (got != sizeof o) continue;
-      p.c.score = o.score;
-      p.c.finished = o.finished;
-      p.c.finishedAt = o.finishedAt;
-      p.c.endFrame = o.endFrame;
-      p.c.last.gems = o.gems;
-      p.c.passed = o.passed;
-      p.c.last.heroX = o.heroX;
-      p.c.last.heroY = o.heroY;
-      if (p.c.score > -std::numeric_limits<double>::infinity()) children.push_back(std::move(p.c));
-    }
-  };
-  // Plays `c` on from where `sim` stands, in a child process, to `until`.
-  auto spawn = [&](Sim& sim, Candidate c, long until) {
-    ++result.simulations;
-    collect(static_cast<size_t>(jobs) - 1);
-    int fds[2];
-    if (::pipe(fds) != 0) return;
-    std::fflush(nullptr);
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-      ::close(fds[0]);
-      Sim& own = sim;
-      c.finished = false;
-      advance(own, c, until);
-      const Outcome o{c.score,      c.finished,   c.finishedAt, c.endFrame,
-                      c.last.gems,  c.passed,     c.last.heroX, c.last.heroY};
-      [[maybe_unused]] ssize_t n = ::write(fds[1], &o, sizeof o);
-      ::_exit(0);
-    }
-    ::close(fds[1]);
-    if (pid < 0) {
-      ::close(fds[0]);
-      return;
-    }
-    pending.push_back({pid, fds[0], std::move(c)});
-  };
-
-  // The long holds climb shafts: a chain of wall jumps needs the touch held throughout.
-  const std::vector<long> holds = {1, 4, 8, 13, 18, 24, 32, 45, 60, 80};
-  Candidate root;
-  if (hooks.opening) {
-    const std::vector<TouchEvent> opening = hooks.opening(room);
-    for (size_t i = 0; i + 1 < opening.size(); i += 2)
-      root.jumps.push_back({opening[i].frame, opening[i + 1].frame, opening[i].at});
-  }
-  run(root, root.jumps.empty() ? 90 : root.jumps.back().release + 60);
-  std::vector<Candidate> beam{root};
-  std::optional<Candidate> best;
-  if (root.finished) best = root;
-  for (int depth = 0; depth <= limits.maxJumps && !best; ++depth) {
-    children.clear();
-    for (const Candidate& parent : beam) {
-      if (parent.finished) {
-        best = parent;
-        break;
-      }
-      const long from =
-          std::max(parent.jumps.empty() ? 1 : parent.jumps.back().release + 1, parent.after);
-      Sim sim;
-      begin(sim);
-      // The waypoints are counted again along the shared frames: a child that branches
-      // off before a place the parent passed has not passed it.
-      Candidate prefix = parent;
-      prefix.passed = 0;
-      if (!advance(sim, prefix, from - 1)) continue;
-      // Also: no touch for a while, then the next one (a long run or fall between jumps).
-      Candidate coast = parent;
-      coast.passed = prefix.passed;
-      coast.after = from + limits.window;
-      spawn(sim, coast, std::min(limits.maxFrames, from + limits.window + 60));
-      bool alive = true;
-      for (long p = from; p < from + limits.window && alive; p += 2) {
-        alive = advance(sim, prefix, p - 1);
-        if (!alive) break;
-        for (long h : holds) {
-          Candidate c = parent;
-          c.passed = prefix.passed;
-          c.after = 0;
-          c.jumps.push_back({p, p + h, std::nullopt});
-          spawn(sim, c, std::min(limits.maxFrames, p + h + 40));
-        }
-        if (result.simulations >= limits.maxSimulations) break;
-      }
-      if (result.simulations >= limits.maxSimulations) break;
-    }
-    collect(0);
-    if (best) break;
-    for (const Candidate& c : children)
-      if (c.finished && (!best || c.finishedAt < best->finishedAt)) best = c;
-    if (best || children.empty() || result.simulations >= limits.maxSimulations) break;
-    std::sort(children.begin(), children.end(),
-              [](const Candidate& a, const Candidate& b) { return a.score > b.score; });
-    // TARNEL_SOLVE_TRACE=1 shows how far the best candidate of each depth got.
-    if (std::getenv("TARNEL_SOLVE_TRACE")) {
-      const Candidate& c = children.front();
-      std::fprintf(stderr, "depth %d: frame %ld at %.0f,%.0f, %d waypoints, %d gems, %zu kept of %zu\n",
-                   depth, c.endFrame, c.last.heroX, c.last.heroY, c.passed, c.last.gems,
-                   std::min(children.size(), static_cast<size_t>(limits.beam)), children.size());
-      // ... and leaves its touches where a designer can play them.
-      if (FILE* f = std::fopen("/tmp/tarnel-solve-best.txt", "w")) {
-        for (const Jump& j : c.jumps) std::fprintf(f, "down %ld 640,560\nup %ld\n", j.press, j.release);
-        std::fclose(f);
-      }
-    }
-    // Keep one candidate per place the hero reached, so the beam does not fill with
-    // near-copies of one route.
-    std::set<std::tuple<long, long, int, long, int>> seen;
-    beam.clear();
-    for (const Candidate& c : children) {
-      const auto key = std::make_tuple(std::lround(c.last.heroX / 8), std::lround(c.last.heroY / 8),
-                                       c.last.gems, c.after > 0 ? 1L : 0L, c.passed);
-      if (!seen.insert(key).second) continue;
-      beam.push_back(c);
-      if (static_cast<int>(beam.size()) >= limits.beam) break;
-    }
-  }
-  if (!best) {
-    result.why = result.simulations >= limits.maxSimulations
-                     ? "no route found within the simulation limit"
-                     : "no route found within the jump limit";
-    return result;
-  }
-  Replay& r = result.replay;
-  r.room = room;
-  r.frames = best->finishedAt + 30;  // a little past the finish, into the panel
-  for (const Jump& j : best->jumps) {
-    if (j.press > best->finishedAt) break;
-    r.touches.push_back({j.press, true, j.at.value_or(hooks.pressAt)});
-    r.touches.push_back({j.release, false, std::nullopt});
-  }
-  result.found = true;
-  return result;
+  Search search(room, goal, hooks, limits);
+  return search.run();
 }
 
 }  // namespace tools

@@ -1,13 +1,16 @@
-// The solver on the game's first level: each goal gives a replay that reaches it when
-// played back as a player would, a finish that misses a gem does not count for the gem
-// goal, and a waypoint pulls the route through its place.
+// The solver: each goal on the game's first level gives a replay that reaches it when
+// played back as a player would; a route that first leads away from its target is found
+// without hints; --best does at least as well as a shipped replay; and what it finds does
+// not depend on the number of threads; a waypoint pulls the route through its place.
 #include "tools/solver.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <limits>
+#include <sstream>
 
 #include "core/hero.h"
 #include "engine/assets.h"
@@ -19,13 +22,16 @@ namespace {
 struct Played {
   std::map<std::string, double> outcome;
   double closest = std::numeric_limits<double>::infinity();  // to `near`
+  double rightmost = 0;
 };
 
 // Plays a solved replay from a fresh entry and reports its outcome, and how close the
 // hero came to `near`.
-Played playBack(const tools::Replay& r, std::pair<double, double> near = {0, 0}) {
+Played playBack(const tools::Replay& r, std::pair<double, double> near = {0, 0},
+                const std::function<void(engine::RoomLibrary&)>& addRooms = {}) {
   engine::Assets assets;
   assets.load(TARNEL_ASSETS_DIR);
+  if (addRooms) addRooms(assets.rooms);
   engine::headless::Backend backend;
   backend.graphics.keep = false;
   engine::Game game(backend.get(), assets.sprites, assets.rooms);
@@ -33,8 +39,10 @@ Played playBack(const tools::Replay& r, std::pair<double, double> near = {0, 0})
   tools::ReplayHooks hooks = tools::levelReplayHooks(testing_support::tempDir("solver-play"));
   Played out;
   hooks.done = [&](engine::Game& g) {
-    if (auto* hero = g.room().first<tarnel::objPlayer>())
+    if (auto* hero = g.room().first<tarnel::objPlayer>()) {
       out.closest = std::min(out.closest, std::hypot(hero->x - near.first, hero->y - near.second));
+      out.rightmost = std::max(out.rightmost, hero->x.value());
+    }
     return false;
   };
   tools::play(r, game, backend, hooks, true);
@@ -44,8 +52,53 @@ Played playBack(const tools::Replay& r, std::pair<double, double> near = {0, 0})
 }
 
 tools::SolveResult solveFirstLevel(tools::Goal goal, const tools::SolverLimits& limits = {}) {
-  return tools::solve("M1L1", goal, tools::levelSolverHooks(testing_support::tempDir("solver")),
+  return tools::solve("M1L1", goal, tools::levelSolverHooks(tools::scratchRoot("tarnel-solver-test")),
                       limits);
+}
+
+// The jumps a shipped replay makes: its level's budget less what it leaves.
+double jumpsOf(const tools::Replay& r, double budget) { return budget - playBack(r).outcome.at("jumps"); }
+
+tools::Replay shipped(const std::string& name) {
+  std::ifstream in(std::string(TARNEL_ASSETS_DIR) + "/replays/" + name, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  std::string error;
+  auto r = tools::Replay::parse(ss.str(), error);
+  EXPECT_TRUE(r) << error;
+  return r.value_or(tools::Replay{});
+}
+
+// The exit is on a ledge above the start, and the only way up is at the far end of the
+// room: onto a crate there, up a platform, and back along the upper floor. Heading for the
+// exit as the crow flies only ever jumps against the ceiling.
+const char* kWalkAwayRoom = "fixture_walkaway";
+void addWalkAwayRoom(engine::RoomLibrary& rooms) {
+  testing_support::MapBuilder map({
+      "##############################",
+      "#............................#",
+      "#............................#",
+      "#............................#",
+      "#............................#",
+      "#............................#",
+      "#............................#",
+      "#............................#",
+      "#............................#",
+      "######################.......#",
+      "#............................#",
+      "#......................##....#",
+      "#............................#",
+      "#.........................####",
+      "#.........................####",
+      "##############################",
+  });
+  map.legend('#', "obj_block", "sprtBlockM1")
+      .object("objPlayerM1", 112, 458)
+      .object("objGem", 880, 380)
+      .object("objGem", 768, 316)
+      .object("objGem", 400, 256)
+      .object("objLightR", 80, 272);
+  rooms.addText(kWalkAwayRoom, map.str());
 }
 
 }  // namespace
@@ -71,6 +124,49 @@ TEST(Solver, EachGoalOnTheFirstLevelGivesAReplayThatReachesIt) {
   EXPECT_EQ(p.outcome.at("complete"), 1);
   EXPECT_GE(p.outcome.at("jumps"), 0);
   EXPECT_EQ(p.outcome.at("star2"), 1);
+}
+
+TEST(Solver, FindsARouteThatFirstLeadsAwayFromTheExit) {
+  tools::SolverHooks hooks = tools::levelSolverHooks(tools::scratchRoot("tarnel-solver-test"));
+  hooks.addRooms = addWalkAwayRoom;
+  const tools::SolveResult r = tools::solve(kWalkAwayRoom, tools::Goal::Gems, hooks);
+  ASSERT_TRUE(r.found) << r.why;
+  const Played p = playBack(r.replay, {0, 0}, addWalkAwayRoom);
+  EXPECT_EQ(p.outcome.at("complete"), 1);
+  EXPECT_EQ(p.outcome.at("items"), 3);
+  // It went all the way to the crate at the far end first.
+  EXPECT_GT(p.rightmost, 830);
+}
+
+TEST(Solver, BestJumpsDoesNoWorseThanTheShippedReplay) {
+  const tools::Replay known = shipped("M1L1-gems.replay");
+  const double budget = 5;  // the first level's jumps budget
+  const double knownJumps = jumpsOf(known, budget);
+  tools::SolverLimits limits;
+  limits.best = tools::Best::Jumps;
+  limits.maxSimulations = 40000;
+  const tools::SolveResult r = solveFirstLevel(tools::Goal::Gems, limits);
+  ASSERT_TRUE(r.found) << r.why;
+  const Played p = playBack(r.replay);
+  EXPECT_EQ(p.outcome.at("complete"), 1);
+  EXPECT_EQ(p.outcome.at("items"), 3);
+  EXPECT_EQ(budget - p.outcome.at("jumps"), r.jumps);
+  EXPECT_LE(r.jumps, knownJumps);
+}
+
+TEST(Solver, FindsTheSameRouteOnAnyNumberOfThreads) {
+  auto touchesWith = [](int threads) {
+    tools::SolverLimits limits;
+    limits.threads = threads;
+    limits.best = tools::Best::Time;
+    limits.maxSimulations = 6000;
+    const tools::SolveResult r = solveFirstLevel(tools::Goal::Gems, limits);
+    EXPECT_TRUE(r.found) << r.why;
+    return tools::Replay(r.replay).serialize();
+  };
+  const std::string one = touchesWith(1);
+  EXPECT_EQ(one, touchesWith(3));
+  EXPECT_EQ(one, touchesWith(1));
 }
 
 TEST(Solver, AWaypointPullsTheRouteThroughItsPlace) {

@@ -1,30 +1,53 @@
-// tarnel-solve: searches touch timings for a replay that finishes a level with a goal,
-// and writes it, recorded, to assets/replays/ROOM-GOAL.replay (or --out FILE).
-//   tarnel-solve ROOM --goal gems|budget|nogems [--out FILE] [--beam N] [--jumps N] [--sims N] [--frames N]
-//                [--via X,Y ...]  (room places to pass first, in order)
+// tarnel-solve: searches the level's own simulation for a replay that finishes it with a
+// goal, and writes it, recorded, to assets/replays/ROOM-GOAL.replay (or --out FILE).
+//   tarnel-solve ROOM --goal gems|budget|nogems [--best jumps|time] [--out FILE]
+//                [--threads N] [--seconds S] [--sims N] [--frames N] [--jumps N]
+//                [--beam N] [--seed N] [--quiet] [--via X,Y ...]
+// --best keeps searching once a route is found, for the fewest jumps or the shortest time,
+// until the limits (--sims, --seconds) or the search runs out, and prints each better one.
+// --via names room places to pass first, in order: a hint, seldom needed.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 
 #include "tools/game_hooks.h"
 
+namespace {
+
+const char* kUsage =
+    "usage: tarnel-solve ROOM --goal gems|budget|nogems [--best jumps|time] [--out FILE]\n"
+    "                    [--threads N] [--seconds S] [--sims N] [--frames N] [--jumps N]\n"
+    "                    [--beam N] [--seed N] [--quiet] [--via X,Y ...]\n";
+
+}  // namespace
+
 int main(int argc, char** argv) {
-  std::string room, goalName = "gems", out;
+  std::string room, goalName = "gems", bestName, out;
+  bool quiet = false;
   tools::SolverLimits limits;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     auto next = [&]() -> std::string { return i + 1 < argc ? argv[++i] : ""; };
     if (a == "--goal") goalName = next();
+    else if (a == "--best") bestName = next();
     else if (a == "--out") out = next();
     else if (a == "--beam") limits.beam = std::max(1, std::atoi(next().c_str()));
     else if (a == "--jumps") limits.maxJumps = std::max(1, std::atoi(next().c_str()));
+    else if (a == "--threads") limits.threads = std::max(1, std::atoi(next().c_str()));
+    else if (a == "--seconds") limits.seconds = std::max(0.0, std::atof(next().c_str()));
+    else if (a == "--seed") limits.seed = std::strtoull(next().c_str(), nullptr, 10);
+    else if (a == "--quiet") quiet = true;
     else if (a == "--via") {
       double x = 0, y = 0;
       if (std::sscanf(next().c_str(), "%lf,%lf", &x, &y) == 2) limits.via.push_back({x, y});
     } else if (a == "--sims") limits.maxSimulations = std::max(1L, std::atol(next().c_str()));
     else if (a == "--frames") limits.maxFrames = std::max(1L, std::atol(next().c_str()));
-    else if (room.empty()) room = a;
+    else if (a == "--help" || a == "-h") {
+      std::printf("%s", kUsage);
+      return 0;
+    } else if (room.empty()) room = a;
     else {
       std::fprintf(stderr, "tarnel-solve: unexpected %s\n", a.c_str());
       return 2;
@@ -38,12 +61,32 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "tarnel-solve: --goal is gems, budget or nogems\n");
     return 2;
   }
-  if (room.empty()) {
-    std::fprintf(stderr, "usage: tarnel-solve ROOM --goal gems|budget|nogems [--out FILE] [--beam N] [--jumps N] [--sims N] [--frames N]\n");
+  if (bestName == "jumps") limits.best = tools::Best::Jumps;
+  else if (bestName == "time") limits.best = tools::Best::Time;
+  else if (!bestName.empty()) {
+    std::fprintf(stderr, "tarnel-solve: --best is jumps or time\n");
     return 2;
   }
-  const std::string dataRoot = (std::filesystem::temp_directory_path() / "tarnel-solve").string();
-  tools::SolveResult r = tools::solve(room, goal, tools::levelSolverHooks(dataRoot), limits);
+  if (room.empty()) {
+    std::fprintf(stderr, "%s", kUsage);
+    return 2;
+  }
+  const int threads = limits.threads > 0 ? limits.threads
+                                         : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  if (!quiet)
+    std::fprintf(stderr, "tarnel-solve: %s, goal %s%s%s, %d threads\n", room.c_str(), goalName.c_str(),
+                 bestName.empty() ? "" : ", best ", bestName.c_str(), threads);
+  limits.progress = [&](const tools::SolverProgress& p) {
+    if (p.improved) {
+      std::fprintf(stderr, "  %6.1f s: a route of %ld jumps, finishing in frame %ld (%.1f s of play)\n",
+                   p.seconds, p.routeJumps, p.routeFrames, p.routeFrames / 30.0);
+    } else if (!quiet) {
+      std::fprintf(stderr, "  %6.1f s: %ld simulations, %ld states expanded, %ld open; closest %.0f, %d gems\n",
+                   p.seconds, p.simulations, p.expanded, p.open, p.closest, p.gems);
+    }
+  };
+  tools::SolveResult r =
+      tools::solve(room, goal, tools::levelSolverHooks(tools::scratchRoot("tarnel-solve")), limits);
   if (!r.found) {
     std::fprintf(stderr, "tarnel-solve: %s: %s (%ld simulations)\n", room.c_str(), r.why.c_str(),
                  r.simulations);
@@ -59,7 +102,11 @@ int main(int argc, char** argv) {
   std::string report;
   // Recording fills in the outcome and the checksums from a real playthrough.
   tools::checkReplayFile(out, tools::ReplayMode::Accept, report);
-  std::printf("%s: found in %ld simulations, %zu touches; wrote %s\n", room.c_str(), r.simulations,
-              r.replay.touches.size() / 2, out.c_str());
+  if (limits.best != tools::Best::None)
+    std::printf("%s: %s: %ld jumps, finishing in frame %ld%s\n", room.c_str(),
+                limits.best == tools::Best::Jumps ? "fewest jumps found" : "shortest time found", r.jumps,
+                r.finishFrame, r.exhausted ? " (every state within the limits searched)" : " (within the limits)");
+  std::printf("%s: found in %ld simulations, %zu touches, %ld jumps, finishing in frame %ld; wrote %s\n",
+              room.c_str(), r.simulations, r.replay.touches.size() / 2, r.jumps, r.finishFrame, out.c_str());
   return 0;
 }

@@ -2,7 +2,7 @@
 # Builds level rooms from their layouts, checks them and searches a replay for every
 # star the level needs (all three gems; the jumps or time budget; no gem on the levels
 # that have that star), in parallel. Logs go to /tmp/prove-ROOM-GOAL.log.
-#   tools/levels/prove.sh M1L5 [M1L6 ...]       (BEAM=60 JUMPS=80 to search wider)
+#   tools/levels/prove.sh M1L5 [M1L6 ...]       (SIMS=2000000 to search longer; THREADS=4 a search)
 set -u
 cd "$(dirname "$0")/../.."
 # The levels whose first star is the no-gem mission (comb 1 and 3).
@@ -21,11 +21,12 @@ for room in "$@"; do
       continue
     fi
     # Waypoints from the layout's settings (`via` for the budget and no-gem runs,
-    # `via_gems` for the gem run): cells as col,row, passed in order.
+    # `via_gems` for the gem run): cells as col,row, passed in order. The solver seldom
+    # needs them; they are a hint where it does.
     key=via; [ "$goal" = gems ] && key=via_gems
     via=$(sed -n "s/^$key *= *//p" "assets/rooms/src/$room.txt" | head -1 | tr ' ' '\n' |
           awk -F, 'NF==2 {printf " --via %d,%d", $1*32+16, $2*32+16}')
-    ( build/tools/tarnel-solve "$room" --goal "$goal" $via --beam "${BEAM:-40}" --jumps "${JUMPS:-60}" --sims "${SIMS:-200000}" --frames "${FRAMES:-3000}" \
+    ( build/tools/tarnel-solve "$room" --goal "$goal" $via --threads "${THREADS:-4}" --jumps "${JUMPS:-60}" --sims "${SIMS:-400000}" --frames "${FRAMES:-3000}" \
         >"/tmp/prove-$room-$goal.log" 2>&1
       echo "$room $goal: $(tail -1 /tmp/prove-$room-$goal.log)" ) &
   done
