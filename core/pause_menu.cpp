@@ -36,7 +36,18 @@ void objContinue::onAlarm(int n) {
   fadeInFired(*this, n);
 }
 
+namespace {
+// A restart tapped on the panel owns the level until its room change: nothing else on
+// the panel may take the level back from under its transition.
+bool restartPending(engine::Room& room) {
+  bool pending = false;
+  room.each<objRestart>([&](objRestart& r) { pending = pending || r.pressed != 0; });
+  return pending;
+}
+}  // namespace
+
 void objContinue::onTouch() {
+  if (restartPending(room())) return;
   G().pause = 0;
   game().audio().playSound("sndClick", 1);
   unlockJumpsAfter(room(), kContinueLockout);
@@ -80,10 +91,10 @@ void objExit::onAlarm(int n) {
   fadeInFired(*this, n);
 }
 void objExit::onTouch() {
-  leave();
+  if (!restartPending(room())) leave();
 }
 void objExit::onBackKey() {
-  leave();
+  if (!restartPending(room())) leave();
 }
 
 void objExit::leave() {

@@ -220,6 +220,35 @@ TEST(PauseMenu, RestartCountsOnceSavesAndReplaysWithTheBudgetLeft) {
   }
 }
 
+TEST(PauseMenu, OnceRestartIsTappedTheOtherButtonsWaitForItsRoomChange) {
+  enum class Then { Continue, Exit, BackKey };
+  for (Then then : {Then::Continue, Then::Exit, Then::BackKey}) {
+    SCOPED_TRACE(static_cast<int>(then));
+    BootedGame t;
+    runningLevel(t, "M1L2");
+    const double replays = t.g().replaystotal;
+    const uint64_t heroBefore = t.hero()->id();
+    t.tapOn<objPauseControl>();
+    t.step(19);
+    t.tapOn<objRestart>();
+    t.step(5);
+    if (then == Then::Continue) t.tapOn<objContinue>();
+    if (then == Then::Exit) t.tapOn<objExit>();
+    if (then == Then::BackKey) {
+      t.back();
+      t.step();
+    }
+    EXPECT_EQ(t.roomName(), "M1L2");
+    EXPECT_EQ(t.g().pause, 1) << "the level stays frozen under the restart's cover";
+    EXPECT_EQ(t.count<objRestart>(), 1);
+    while (t.hero() && t.hero()->id() == heroBefore) t.step();
+    ASSERT_NE(t.hero(), nullptr);
+    EXPECT_EQ(t.g().replaystotal, replays + 1) << "one restart, and it happened";
+    EXPECT_EQ(t.saved("Achievements", "replays", 0), replays + 1);
+    EXPECT_EQ(t.framesUntilThaw(), 23);
+  }
+}
+
 TEST(PauseMenu, ExitLeavesAtOnceForTheWorldsLevelSelectWithTheMenuTrack) {
   struct Case {
     const char* level;
