@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#include <stdlib.h>
+
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -50,7 +54,13 @@ class Session::ReplayInput : public engine::Input {
   long frame_ = 0;
 };
 
-Session::~Session() = default;
+Session::~Session() {
+  game_.reset();
+  if (!scratch_.empty()) {
+    std::error_code ec;
+    std::filesystem::remove_all(scratch_, ec);
+  }
+}
 
 void Session::beforeFrame() {
   if (replay_) replay_->beforeFrame();
@@ -157,21 +167,25 @@ Session::Session(const Options& o, engine::Backend backend, const std::string& d
     backend.input = replay_.get();
     game_ = std::make_unique<engine::Game>(backend, assets.sprites, assets.rooms);
     game_->seed(replay.seed);
-    const auto scratch = std::filesystem::temp_directory_path() / "tarnel-replay";
-    tools::levelReplayHooks(scratch.string()).enter(*game_, replay.room);
+    if (!o.dataDir.empty()) {
+      game_->dataDir = o.dataDir;
+    } else {
+      // A replay never plays into the player's own progress.
+      std::string scratch =
+          (std::filesystem::temp_directory_path() / "tarnel-replay-XXXXXX").string();
+      if (!::mkdtemp(scratch.data()))
+        throw std::runtime_error("cannot make a scratch folder for the replay: " +
+                                 std::string(std::strerror(errno)));
+      scratch_ = scratch;
+      game_->dataDir = scratch;
+    }
+    tools::enterAsPlayer(*game_, replay.room);
     return;
   }
   game_ = std::make_unique<engine::Game>(backend, assets.sprites, assets.rooms);
   game_->seed(o.seed);
   if (!dataDir.empty()) game_->dataDir = dataDir;
-  const std::string first = o.room.empty() ? "Init" : o.room;
-  if (first != "Init") {
-    // A run that skips the start-up chain still sees the room as the display shapes it.
-    engine::Game::setCurrent(game_.get());
-    measureDisplay(*game_);
-    configureViews(*game_);
-  }
-  game_->start(first);
+  tools::enterAsPlayer(*game_, o.room.empty() ? "Init" : o.room);
 }
 
 }  // namespace tarnel

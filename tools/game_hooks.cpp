@@ -40,14 +40,22 @@ tarnel::Globals& globals(engine::Game& g) {
   return tarnel::G();
 }
 
+}  // namespace
+
 // The level as a player enters it: the start-up chain, the main menu, then a level card
 // puts up the transition and changes room 34 frames later. The replay's first frame is
 // the level's first frame; the transition thaws it 23 frames in (a card room waits for
 // its card's tap).
-void enterLevel(engine::Game& game, const std::string& room, const std::string& dataRoot) {
-  game.dataDir = freshDataDir(dataRoot);
+void enterAsPlayer(engine::Game& game, const std::string& room) {
   game.start("Init");
+  if (room == "Init") return;
   game.frame();  // Init measures the display, sets the views and leaves for the splash
+  if (room == "Orvane") return;
+  if (!tarnel::roomPlace(room).isLevel()) {
+    game.gotoRoom(room);
+    game.frame();
+    return;
+  }
   game.gotoRoom("MenuPrincipal");
   game.frame();
   engine::Game::setCurrent(&game);
@@ -62,6 +70,8 @@ void enterLevel(engine::Game& game, const std::string& room, const std::string& 
   game.gotoRoom(room);
   game.frame();
 }
+
+namespace {
 
 std::map<std::string, double> levelOutcome(engine::Game& game) {
   tarnel::Globals& g = globals(game);
@@ -170,7 +180,10 @@ std::string scratchRoot(const std::string& tag) {
 
 ReplayHooks levelReplayHooks(const std::string& dataRoot) {
   ReplayHooks h;
-  h.enter = [dataRoot](engine::Game& game, const std::string& room) { enterLevel(game, room, dataRoot); };
+  h.enter = [dataRoot](engine::Game& game, const std::string& room) {
+    game.dataDir = freshDataDir(dataRoot);
+    enterAsPlayer(game, room);
+  };
   h.outcome = levelOutcome;
   h.extraState = levelState;
   return h;

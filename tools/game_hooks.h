@@ -11,6 +11,11 @@ namespace tools {
 // and finish it plays): in memory where the system offers it, else the temporary folder.
 std::string scratchRoot(const std::string& tag);
 
+// Enters a room as the game reaches it, in the game's own data folder: the start-up
+// chain first (so the persistent controllers are there), then the room; a level as from
+// its level select, behind the room transition.
+void enterAsPlayer(engine::Game& game, const std::string& room);
+
 // Replay and solver hooks for the game's levels. Each game they enter gets a fresh,
 // empty data folder under `dataRoot` (the progress file starts empty).
 ReplayHooks levelReplayHooks(const std::string& dataRoot);

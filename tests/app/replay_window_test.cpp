@@ -18,9 +18,12 @@ std::string playInWindow(const std::string& path, int w, int h) {
   o.replay = path;
   o.width = w;
   o.height = h;
+  // Each play starts from no progress, as the recording did.
   o.dataDir = (std::filesystem::path(testing::TempDir()) /
-               ("replay_window_" + std::to_string(getpid())))
+               ("replay_window_" + std::to_string(getpid()) + "_" + std::to_string(w) + "x" +
+                std::to_string(h)))
                   .string();
+  std::filesystem::remove_all(o.dataDir);
   const tools::Replay replay = tarnel::readReplay(path);
   engine::sdl::Window window(tarnel::windowOptions(o, true));
   tarnel::Session session(o, window.backend(), o.dataDir);
@@ -38,6 +41,7 @@ std::string playInWindow(const std::string& path, int w, int h) {
   const auto outcome = hooks.outcome(game);
   for (const auto& [key, value] : replay.expect)
     if (outcome.at(key) != value) problems += key + " is " + std::to_string(outcome.at(key)) + "\n";
+  std::filesystem::remove_all(o.dataDir);
   return problems;
 }
 
