@@ -1,5 +1,7 @@
 #include "missions/posters.h"
 
+#include <cstdio>
+
 #include "core/globals.h"
 #include "engine/game.h"
 #include "missions/achievements.h"
@@ -24,7 +26,11 @@ void objAchievementPoster::onCreate() {
   if (platform == 1) {
     if (service.available()) {
       const std::string id = androidAchievementId(number());
-      if (!id.empty()) service.post(id, 100);
+      if (!id.empty())
+        service.post(id, 100);
+      else
+        std::fprintf(stderr, "tarnel: achievement %d not posted: no id for \"ach%d\" in section "
+                     "\"AndroidAchievements\" of %s\n", number(), number(), config::path().c_str());
     }
   } else if (platform == 2) {
     service.post(iosAchievementId(number()), 100);

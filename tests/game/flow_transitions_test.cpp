@@ -149,22 +149,18 @@ TEST(Transition, ACardRoomEnteredFreshStaysFrozenUntilTheCardsTap) {
 }
 
 TEST(Transition, ANewOverlayTakesThePlaceOfAnOlderOne) {
-  // Restart on the pause panel, exit at once by the back key, and straight back into the
-  // level: the restart's overlay must not thaw the level before the new one does.
+  // An overlay still up in the level select (one that came along from a level left by
+  // its finish panel's exit after next), and straight into the level: the older overlay
+  // must not thaw the level before the new one does.
   BootedGame t;
   t.room("M1L2", levelMap(plainLevel()));
   t.boot();
-  t.enterLevel("M1L2");
-  ASSERT_EQ(t.framesUntilThaw(), 23);
-  t.tapOn<objPauseControl>();
-  t.step(19);
-  t.tapOn<objRestart>();
+  t.h.game->gotoRoom("MenuM1");
+  t.step();
+  t.rm().create<objDeathTransition>(0, 0);
+  t.step(10);
   ASSERT_EQ(t.count<objDeathTransition>(), 1);
   const uint64_t older = t.first<objDeathTransition>()->id();
-  t.back();
-  t.step();
-  ASSERT_EQ(t.roomName(), "MenuM1");
-  EXPECT_EQ(t.count<objDeathTransition>(), 1) << "the restart's overlay came along";
   t.enterLevel("M1L2");
   ASSERT_EQ(t.count<TransitionOverlay>(), 1);
   EXPECT_NE(t.first<objDeathTransition>()->id(), older);

@@ -130,10 +130,32 @@ TEST(MainMenu, OnlyAWebAddressIsEverOpened) {
     m.step();
   }
   EXPECT_TRUE(m.urls().empty());
-  spit(m.h.dataDir + "/services.ini", "[Links]\nsite=https://www.tarnel.example/x\n");
+  spit(m.h.dataDir + "/services.ini",
+       "[Links]\nsite=https://www.tarnel.example/x\nsocial=HTTPS://Social.Example/tarnel\n");
   m.tapOn(named(m, "objSite"));
-  ASSERT_EQ(m.urls().size(), 1u);
+  m.step();
+  m.tapOn(named(m, "objFB"));
+  ASSERT_EQ(m.urls().size(), 2u);
   EXPECT_EQ(m.urls()[0], "https://www.tarnel.example/x");
+  EXPECT_EQ(m.urls()[1], "HTTPS://Social.Example/tarnel") << "the scheme is case-blind";
+}
+
+TEST(MainMenu, ARefusedLinkIsToldInOneLine) {
+  MenuGame m;
+  ConfigFile file(m.h.dataDir, "[Links]\nmicroblog=javascript:alert(1)" + std::string(200, 'x') + "\n");
+  m.bootInto("MenuPrincipal");
+  m.step();
+  testing::internal::CaptureStderr();
+  m.tapOn(named(m, "objTwitter"));
+  m.step();
+  m.tapOn(named(m, "objFB"));
+  const std::string said = testing::internal::GetCapturedStderr();
+  const std::string where = config::path();
+  EXPECT_EQ(said, "tarnel: link \"microblog\" of " + where +
+                      " not opened: it is not an https:// address (\"javascript:alert(1)" +
+                      std::string(29, 'x') + "...\")\n" + "tarnel: link \"social\" of " + where +
+                      " not opened: no address is configured\n");
+  EXPECT_TRUE(m.urls().empty());
 }
 
 TEST(MainMenu, TheExitTabEndsTheGameExceptOnIos) {

@@ -115,12 +115,17 @@ TEST(Posters, EveryPosterPostsItsOwnIdsAndLivesThreeSeconds) {
   EXPECT_EQ(pg.h.room().count<tarnel::objAch7>(), 0);
 }
 
-TEST(Posters, AnAndroidIdMissingFromTheConfigurationPostsNothing) {
+TEST(Posters, AnAndroidIdMissingFromTheConfigurationPostsNothingAndSaysSo) {
   ConfigFile config("[AndroidAchievements]\nach1=\n");
   PosterGame pg(1, true);
+  testing::internal::CaptureStderr();
   pg.grant(0);
   pg.grant(1);
+  const std::string said = testing::internal::GetCapturedStderr();
   EXPECT_TRUE(pg.posts().empty());
+  const std::string where = "in section \"AndroidAchievements\" of " + tarnel::config::path() + "\n";
+  EXPECT_EQ(said, "tarnel: achievement 1 not posted: no id for \"ach1\" " + where +
+                      "tarnel: achievement 2 not posted: no id for \"ach2\" " + where);
 }
 
 TEST(ServiceConfig, TheShippedFileGivesEveryPosterADistinctAndroidIdOf18Characters) {
