@@ -179,7 +179,7 @@ Session::Session(const Options& o, engine::Backend backend, const std::string& d
       scratch_ = scratch;
       game_->dataDir = scratch;
     }
-    tools::enterAsPlayer(*game_, replay.room);
+    tools::enterLevelAsPlayer(*game_, replay.room);
     return;
   }
   game_ = std::make_unique<engine::Game>(backend, assets.sprites, assets.rooms);

@@ -46,16 +46,9 @@ tarnel::Globals& globals(engine::Game& g) {
 // puts up the transition and changes room 34 frames later. The replay's first frame is
 // the level's first frame; the transition thaws it 23 frames in (a card room waits for
 // its card's tap).
-void enterAsPlayer(engine::Game& game, const std::string& room) {
+void enterLevelAsPlayer(engine::Game& game, const std::string& room) {
   game.start("Init");
-  if (room == "Init") return;
   game.frame();  // Init measures the display, sets the views and leaves for the splash
-  if (room == "Orvane") return;
-  if (!tarnel::roomPlace(room).isLevel()) {
-    game.gotoRoom(room);
-    game.frame();
-    return;
-  }
   game.gotoRoom("MenuPrincipal");
   game.frame();
   engine::Game::setCurrent(&game);
@@ -67,6 +60,19 @@ void enterAsPlayer(engine::Game& game, const std::string& room) {
   // thaw by itself; a level card in the world's level select does. Time it as that one.
   if (overlay && overlay->alarm[1] < 0) overlay->alarm[1] = tarnel::kTransitionThaw;
   for (int i = 1; i < tarnel::kTransitionRoomChange; ++i) game.frame();
+  game.gotoRoom(room);
+  game.frame();
+}
+
+void enterAsPlayer(engine::Game& game, const std::string& room) {
+  if (tarnel::roomPlace(room).isLevel()) {
+    enterLevelAsPlayer(game, room);
+    return;
+  }
+  game.start("Init");
+  if (room == "Init") return;
+  game.frame();  // Init measures the display, sets the views and leaves for the splash
+  if (room == "Orvane") return;
   game.gotoRoom(room);
   game.frame();
 }
@@ -182,7 +188,7 @@ ReplayHooks levelReplayHooks(const std::string& dataRoot) {
   ReplayHooks h;
   h.enter = [dataRoot](engine::Game& game, const std::string& room) {
     game.dataDir = freshDataDir(dataRoot);
-    enterAsPlayer(game, room);
+    enterLevelAsPlayer(game, room);
   };
   h.outcome = levelOutcome;
   h.extraState = levelState;

@@ -12,8 +12,10 @@ namespace tools {
 std::string scratchRoot(const std::string& tag);
 
 // Enters a room as the game reaches it, in the game's own data folder: the start-up
-// chain first (so the persistent controllers are there), then the room; a level as from
-// its level select, behind the room transition.
+// chain first (so the persistent controllers are there), then the room. A level (any
+// room with a hero, for enterLevelAsPlayer) is entered as from its level select, behind
+// the room transition; enterAsPlayer takes a room named as a level for one.
+void enterLevelAsPlayer(engine::Game& game, const std::string& room);
 void enterAsPlayer(engine::Game& game, const std::string& room);
 
 // Replay and solver hooks for the game's levels. Each game they enter gets a fresh,
