@@ -72,10 +72,8 @@ Sandbox::Saved Sandbox::save() {
 
 void Sandbox::restore(const Saved& saved) {
   const auto& s = *static_cast<const SavedGame*>(saved.get());
-  if (!game_) {
-    game_ = std::make_unique<engine::Game>(backend_.get(), assets_.sprites, assets_.rooms);
-    game_->drawEnabled = false;
-  }
+  // A game of its own first, entered as any other, so that its files go to its own folder.
+  if (!game_) enter({}, 0);
   game_->restore(s.snapshot);
   frames_ = s.frames;
   down_ = false;

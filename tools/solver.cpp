@@ -31,7 +31,8 @@ struct Step {
 
 // Press lengths: every frame while a single jump's height still depends on it, then ever
 // longer holds for jumps again at each landing and chains of wall jumps up a shaft.
-constexpr int kHolds[] = {1, 2, 3, 4, 5, 6, 8, 10, 12, 15, 18, 23, 30, 40, 52, 68, 90, 115};
+constexpr int kHolds[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17,
+                          18, 20, 22, 25, 28, 32, 36, 40, 46, 52, 60, 68, 78, 90, 102, 115};
 constexpr int kWaits[] = {1, 3, 8, 20};
 
 std::vector<Step> stepsFor(const SolverLimits& limits) {
@@ -130,6 +131,7 @@ class Search {
   SolverLimits limits_;
   std::vector<Step> steps_;
   StateCache cache_;
+  Sandbox::Saved root_;  // kept for the whole search: every worker starts from it
   engine::Assets assets_;
   std::vector<std::unique_ptr<Sandbox>> boxes_;
   std::vector<TouchEvent> opening_;
@@ -152,6 +154,8 @@ class Search {
 
   long simulations_ = 0, expanded_ = 0;
   double closest_ = std::numeric_limits<double>::infinity();
+  int closestNode_ = 0;
+  double closestX_ = 0, closestY_ = 0;
   int mostGems_ = 0;
   int bestNode_ = -1;
   long bestFrame_ = 0;
@@ -195,6 +199,7 @@ bool Search::prepare(std::string& why) {
     const size_t perState = 600 * std::max<size_t>(1, box.game().room().instances().size());
     cache_.setCapacity(std::clamp<size_t>(300'000'000 / perState, 64, 4000));
   }
+  root_ = box.save();
   const Probe p = box.probe();
   if (!p.heroAlive) {
     why = "the room has no hero";
@@ -272,12 +277,10 @@ void Search::reach(Sandbox& box, int node) {
   }
   if (saved)
     box.restore(saved);
-  else if (Sandbox::Saved root = cache_.get(0))
-    box.restore(root);
-  else {
+  else if (root_)
+    box.restore(root_);
+  else
     box.enter(opening_, rootFrame_);
-    cache_.put(0, box.save());
-  }
   for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
     const Step& s = nodes_[*it].step;
     for (int f = 0; f < s.frames(); ++f) box.frame(s.hold > 0 && f < s.hold);
@@ -382,6 +385,8 @@ void Search::report(bool improved) {
   p.expanded = expanded_;
   p.open = static_cast<long>(open_.size());
   p.closest = closest_;
+  p.closestX = closestX_;
+  p.closestY = closestY_;
   p.gems = mostGems_;
   p.improved = improved;
   p.routeJumps = bestJumps_;
@@ -491,7 +496,12 @@ SolveResult Search::run() {
         n.h = distanceLeft(c.x, c.y, c.gems, c.passed);
         n.base = n.h + perFrame * (c.frame - rootFrame_) + perJump * c.jumps;
         n.crowd = crowdKey(c.x, c.y, c.gems, c.passed, c.dir);
-        closest_ = std::min(closest_, n.h);
+        if (n.h < closest_) {
+          closest_ = n.h;
+          closestNode_ = static_cast<int>(nodes_.size());
+          closestX_ = c.x;
+          closestY_ = c.y;
+        }
         mostGems_ = std::max(mostGems_, __builtin_popcount(static_cast<unsigned>(c.gems)));
         nodes_.push_back(n);
         const int id = static_cast<int>(nodes_.size()) - 1;
@@ -511,6 +521,7 @@ SolveResult Search::run() {
   result.simulations = simulations_;
   result.expanded = expanded_;
   if (bestNode_ < 0) {
+    result.closest = routeTo(closestNode_, nodes_[closestNode_].frame);
     if (result.exhausted)
       result.why = "no route: every state within the limits was searched";
     else if (limits_.seconds > 0 &&

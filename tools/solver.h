@@ -75,6 +75,7 @@ struct SolverProgress {
   double seconds = 0;
   long simulations = 0, expanded = 0, open = 0;
   double closest = 0;   // the least distance left along the room seen so far
+  double closestX = 0, closestY = 0;  // where the hero was then
   int gems = 0;         // the most gems held by a state seen so far
   bool improved = false;  // a (better) route was just found
   long routeJumps = 0, routeFrames = 0;
@@ -107,6 +108,8 @@ struct SolveResult {
   long finishFrame = 0;   // the frame in which the level finished
   bool exhausted = false;  // every state within the limits was searched
   std::string why;        // when not found
+  // When not found: the touches to the state that came closest, to watch where it sticks.
+  Replay closest;
 };
 
 SolveResult solve(const std::string& room, Goal goal, const SolverHooks& hooks,

@@ -2,10 +2,12 @@
 // goal, and writes it, recorded, to assets/replays/ROOM-GOAL.replay (or --out FILE).
 //   tarnel-solve ROOM --goal gems|budget|nogems [--best jumps|time] [--out FILE]
 //                [--threads N] [--seconds S] [--sims N] [--frames N] [--jumps N]
-//                [--beam N] [--seed N] [--quiet] [--via X,Y ...]
+//                [--beam N] [--seed N] [--quiet] [--closest FILE] [--via X,Y ...]
 // --best keeps searching once a route is found, for the fewest jumps or the shortest time,
 // until the limits (--sims, --seconds) or the search runs out, and prints each better one.
-// --via names room places to pass first, in order: a hint, seldom needed.
+// --via names room places to pass first, in order: a hint, seldom needed. --closest FILE
+// writes, when no route is found, the touches to the state that came closest (play it
+// with tarnel --replay FILE to see where the search sticks).
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -19,12 +21,12 @@ namespace {
 const char* kUsage =
     "usage: tarnel-solve ROOM --goal gems|budget|nogems [--best jumps|time] [--out FILE]\n"
     "                    [--threads N] [--seconds S] [--sims N] [--frames N] [--jumps N]\n"
-    "                    [--beam N] [--seed N] [--quiet] [--via X,Y ...]\n";
+    "                    [--beam N] [--seed N] [--quiet] [--closest FILE] [--via X,Y ...]\n";
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string room, goalName = "gems", bestName, out;
+  std::string room, goalName = "gems", bestName, out, closest;
   bool quiet = false;
   tools::SolverLimits limits;
   for (int i = 1; i < argc; ++i) {
@@ -39,6 +41,7 @@ int main(int argc, char** argv) {
     else if (a == "--seconds") limits.seconds = std::max(0.0, std::atof(next().c_str()));
     else if (a == "--seed") limits.seed = std::strtoull(next().c_str(), nullptr, 10);
     else if (a == "--quiet") quiet = true;
+    else if (a == "--closest") closest = next();
     else if (a == "--via") {
       double x = 0, y = 0;
       if (std::sscanf(next().c_str(), "%lf,%lf", &x, &y) == 2) limits.via.push_back({x, y});
@@ -81,8 +84,9 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "  %6.1f s: a route of %ld jumps, finishing in frame %ld (%.1f s of play)\n",
                    p.seconds, p.routeJumps, p.routeFrames, p.routeFrames / 30.0);
     } else if (!quiet) {
-      std::fprintf(stderr, "  %6.1f s: %ld simulations, %ld states expanded, %ld open; closest %.0f, %d gems\n",
-                   p.seconds, p.simulations, p.expanded, p.open, p.closest, p.gems);
+      std::fprintf(stderr,
+                   "  %6.1f s: %ld simulations, %ld states expanded, %ld open; closest %.0f to go, at %.0f,%.0f; %d gems\n",
+                   p.seconds, p.simulations, p.expanded, p.open, p.closest, p.closestX, p.closestY, p.gems);
     }
   };
   tools::SolveResult r =
@@ -90,6 +94,10 @@ int main(int argc, char** argv) {
   if (!r.found) {
     std::fprintf(stderr, "tarnel-solve: %s: %s (%ld simulations)\n", room.c_str(), r.why.c_str(),
                  r.simulations);
+    if (!closest.empty()) {
+      std::ofstream(closest, std::ios::binary) << r.closest.serialize();
+      std::fprintf(stderr, "tarnel-solve: the closest state's touches are in %s\n", closest.c_str());
+    }
     return 1;
   }
   if (out.empty())
