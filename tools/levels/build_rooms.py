@@ -19,6 +19,15 @@ then the level drawn in characters, one per 32 x 32 cell:
     l  laser beam of group 1 (objM2Laser1)    k  laser beam of group 2 (objM2Laser2)
        (cells of one letter above each other become one upright beam)
     4  laser switch 1 (objM2SwitchLaser1), on the floor of its cell; 5 laser switch 2
+  World 3:
+    1  spike switch 1 (objM3Switch1), on the floor of its cell; 2 and 3 switches 2 and 3
+    q  spike wall of set 1 (objM3Picos1); r and t sets 2 and 3; Q, R and T their partners
+       (objM3Picos1a ...). A letter's cells become rectangles: columns of one letter with
+       the same rows side by side make one wall, which moves as one
+    L  limit marker (objM3Limit)
+    c  crumbling plank (objChaoSo, or objChaoLeft and objChaoRight at the ends of a row)
+    o  pebble (objM3PedraPequena), cell centre
+    B  block switch (objM3SwitchB1), on the floor of its cell
     .  or space: empty
 
 Devices that need a size, properties or a path are placed by settings lines, which may
@@ -55,6 +64,7 @@ TILES = {  # character: (object, sprite stem by world)
 DEFAULT_LAYERS = {
     1: ('backM1Lit', 'backM1Layer1'),
     2: ('backM2Layer0', 'backM2Layer1', 'backM2Layer2'),
+    3: ('backM3Layer0', 'backM3Layer1', 'backM3Layer2'),
 }
 
 MARKERS = {  # character: object, drawn as rectangles over its cells
@@ -65,6 +75,10 @@ MARKERS = {  # character: object, drawn as rectangles over its cells
 DOORS = {'a': 'objM2Porta1', 'b': 'objM2Porta2', 'c': 'objM2Porta3'}
 LASERS = {'l': 'objM2Laser1', 'k': 'objM2Laser2'}
 LASER_SWITCHES = {'4': 'objM2SwitchLaser1', '5': 'objM2SwitchLaser2'}
+
+SPIKES = {'q': 'objM3Picos1', 'r': 'objM3Picos2', 't': 'objM3Picos3',
+          'Q': 'objM3Picos1a', 'R': 'objM3Picos2a', 'T': 'objM3Picos3a'}
+W3_CELLS = set(SPIKES) | set('123LcoB')
 
 REPEATED_KEYS = ('object', 'path')
 
@@ -107,6 +121,41 @@ def build(name, keys, rows):
     def obj(kind, x, y, w=0, h=0, props=()):
         objects.append((kind, x, y, w, h, tuple(props)))
 
+    def world3_cell(ch, r, c):
+        row = rows[r]
+        if ch in '123':
+            obj(f'objM3Switch{ch}', c * TILE, r * TILE)
+        elif ch == 'B':
+            obj('objM3SwitchB1', c * TILE, r * TILE)
+        elif ch == 'o':
+            obj('objM3PedraPequena', c * TILE + TILE / 2, r * TILE + TILE / 2)
+        elif ch == 'L':
+            if c == 0 or row[c - 1] != ch:
+                run = len(row[c:]) - len(row[c:].lstrip(ch))
+                obj('objM3Limit', c * TILE, r * TILE, run * TILE, TILE)
+        elif ch == 'c':
+            left = c > 0 and row[c - 1] == 'c'
+            right = c + 1 < w and row[c + 1] == 'c'
+            kind = ('objChaoSo' if left == right else 'objChaoRight' if left else 'objChaoLeft')
+            obj(kind, c * TILE, r * TILE)
+        elif ch in SPIKES:
+            # A wall is the top-left cell of a block: the letter's run down this column,
+            # widened over the columns to the right that have the same run.
+            if r > 0 and rows[r - 1][c] == ch:
+                return
+            down = next((k for k in range(r, h) if rows[k][c] != ch), h) - r
+
+            def same_run(col):
+                return (all(rows[k][col] == ch for k in range(r, r + down))
+                        and (r == 0 or rows[r - 1][col] != ch)
+                        and (r + down == h or rows[r + down][col] != ch))
+            if c > 0 and same_run(c - 1):
+                return
+            across = 1
+            while c + across < w and same_run(c + across):
+                across += 1
+            obj(SPIKES[ch], c * TILE, r * TILE, across * TILE, down * TILE)
+
     for r, row in enumerate(rows):
         for c, ch in enumerate(row):
             gid = 0
@@ -120,6 +169,8 @@ def build(name, keys, rows):
                 obj('objGem', c * TILE + TILE / 2, r * TILE + TILE / 2)
             elif ch == 'E':
                 obj('objLightR', c * TILE + TILE / 2, (r + 1) * TILE - LIGHT_FOOT)
+            elif ch in W3_CELLS and world == 3:
+                world3_cell(ch, r, c)
             elif ch in '123' and world == 2:
                 obj(f'objM2Switch{ch}', c * TILE, r * TILE)
             elif ch == '1':
