@@ -1,10 +1,10 @@
 # The two commands a player or developer needs:
 #   make run    builds tarnel and starts the game
-#   make test   builds tarnel and runs every test (headless)
+#   make test   builds tarnel (for Linux and Windows) and runs every test (headless)
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps build run test soak bench clean
+.PHONY: all deps build run test soak bench windows windows-test clean
 
 all: build
 
@@ -18,8 +18,10 @@ build: deps
 run: build
 	./$(BUILD)/tarnel $(ARGS)
 
+# Every test: the Linux build's, then the Windows build's under Wine.
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -LE bench
+	@JOBS=$(JOBS) bash scripts/windows/test
 
 # Every room played for 3000 frames of random touches, built with the sanitizers.
 soak: deps
@@ -27,9 +29,16 @@ soak: deps
 	@cmake --build build-soak -j $(JOBS) --target tarnel-soak
 	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ./build-soak/tools/tarnel-soak --frames 3000
 
+# The Windows build, cross-compiled: build-windows/tarnel-windows.zip; and its tests under Wine.
+windows:
+	@JOBS=$(JOBS) bash scripts/windows/build
+
+windows-test:
+	@JOBS=$(JOBS) bash scripts/windows/test
+
 bench: build
 	./$(BUILD)/bench/tarnel_bench
 	./$(BUILD)/bench/tarnel_render_bench
 
 clean:
-	rm -rf $(BUILD) build-soak
+	rm -rf $(BUILD) build-soak build-windows

@@ -10,6 +10,7 @@
 #include "app/options.h"
 #include "app/preview.h"
 #include "app/setup.h"
+#include "core/globals.h"
 #include "engine/headless/headless.h"
 #include "engine/sdl/pacing.h"
 #include "engine/sdl/window.h"
@@ -58,9 +59,9 @@ int runScreenshots(const tarnel::Options& o) {
       ++frame;
     }
     if (!window.screenshot(shot.path)) ++failed;
-    else std::printf("%s: frame %ld of %s (%s, %s)\n", shot.path.c_str(), frame,
-                     game.room().name().c_str(), window.videoDriver().c_str(),
-                     window.rendererName().c_str());
+    else std::printf("%s: frame %ld of %s (%s, %s; platform code %g)\n", shot.path.c_str(),
+                     frame, game.room().name().c_str(), window.videoDriver().c_str(),
+                     window.rendererName().c_str(), tarnel::G(game).Config);
   }
   return failed ? 1 : 0;
 }

@@ -2,16 +2,12 @@
 
 #include <SDL.h>
 
-#include <stdlib.h>
-
-#include <cerrno>
-#include <cstring>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <stdexcept>
-
-#include <SDL.h>
 
 #include "engine/headless/headless.h"
 #include "missions/service_config.h"
@@ -81,6 +77,21 @@ std::filesystem::path executableDir() {
   std::filesystem::path dir(base);
   SDL_free(base);
   return dir;
+}
+
+// A new, empty folder of the system's temporary folder, made by this call alone.
+std::string freshScratchFolder(const std::string& prefix) {
+  std::random_device entropy;
+  std::error_code ec;
+  const std::filesystem::path temp = std::filesystem::temp_directory_path(ec);
+  for (int attempt = 0; attempt < 64 && !ec; ++attempt) {
+    char name[24];
+    std::snprintf(name, sizeof name, "%08x%08x", entropy(), entropy());
+    const std::filesystem::path dir = temp / (prefix + name);
+    if (std::filesystem::create_directory(dir, ec)) return dir.string();
+  }
+  throw std::runtime_error("cannot make a scratch folder for the replay: " +
+                           (ec ? ec.message() : std::string("every name was taken")));
 }
 
 }  // namespace
@@ -171,11 +182,7 @@ Session::Session(const Options& o, engine::Backend backend, const std::string& d
       game_->dataDir = o.dataDir;
     } else {
       // A replay never plays into the player's own progress.
-      std::string scratch =
-          (std::filesystem::temp_directory_path() / "tarnel-replay-XXXXXX").string();
-      if (!::mkdtemp(scratch.data()))
-        throw std::runtime_error("cannot make a scratch folder for the replay: " +
-                                 std::string(std::strerror(errno)));
+      const std::string scratch = freshScratchFolder("tarnel-replay-");
       scratch_ = scratch;
       game_->dataDir = scratch;
     }

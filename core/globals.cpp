@@ -7,9 +7,9 @@
 
 namespace tarnel {
 
-Globals& G() {
-  return engine::Game::current().state<Globals>();
-}
+Globals& G() { return G(engine::Game::current()); }
+
+Globals& G(engine::Game& game) { return game.state<Globals>(); }
 
 namespace {
 // Reads a whole number from s at i; false when there is none or it does not fit.

@@ -3,6 +3,10 @@
 // save files use them; flags are 0 or 1.
 #include <string>
 
+namespace engine {
+class Game;
+}
+
 namespace tarnel {
 
 struct Globals {
@@ -35,6 +39,8 @@ struct Globals {
 
 // The globals of the game that is running.
 Globals& G();
+// The globals of a given game, running or not.
+Globals& G(engine::Game& game);
 
 // A room name's world and level: M<w>L<n> is (w, n); a level select MenuM<w> is (w, 0),
 // and so is the world-1 intro MenuM1Intro. Every other room is (0, 0).

@@ -4,6 +4,10 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#ifdef _WIN32
+#include <io.h>
+#include <windows.h>
+#endif
 
 #include <algorithm>
 #include <atomic>
@@ -254,19 +258,100 @@ std::vector<std::string> IniDocument::sections() const {
   return out;
 }
 
-// ---- IniStore ---------------------------------------------------------------------------
-
-IniStore::Calls IniStore::systemCalls() {
-  return Calls{::write, ::fsync, [](const char* from, const char* to) { return std::rename(from, to); }};
-}
+// ---- The file system ------------------------------------------------------------------
 
 namespace {
+
+// The few calls of a save that POSIX and Windows spell differently.
+#ifdef _WIN32
+constexpr int kOpenToRead = _O_RDONLY | _O_BINARY;
+constexpr int kOpenNew = _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY;
+constexpr int kNewMode = _S_IREAD | _S_IWRITE;
+
+ssize_t writeSome(int fd, const void* data, size_t n) {
+  return ::_write(fd, data, static_cast<unsigned>(std::min<size_t>(n, 1u << 30)));
+}
+
+int syncFile(int fd) { return ::_commit(fd); }
+
+int errnoOf(DWORD error) {
+  switch (error) {
+    case ERROR_ACCESS_DENIED:
+    case ERROR_SHARING_VIOLATION: return EACCES;
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL: return ENOSPC;
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND: return ENOENT;
+    default: return EIO;
+  }
+}
+
+// rename() on Windows refuses to replace a file, and a read-only file refuses to be
+// replaced: the read-only mark is lifted for the move and put on the new file.
+int replaceFile(const char* from, const char* to) {
+  const std::wstring src = std::filesystem::path(from).wstring();
+  const std::wstring dst = std::filesystem::path(to).wstring();
+  const DWORD attrs = GetFileAttributesW(dst.c_str());
+  const bool readOnly = attrs != INVALID_FILE_ATTRIBUTES && (attrs & FILE_ATTRIBUTE_READONLY);
+  if (readOnly) SetFileAttributesW(dst.c_str(), attrs & ~FILE_ATTRIBUTE_READONLY);
+  const bool moved =
+      MoveFileExW(src.c_str(), dst.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+  const DWORD error = moved ? 0 : GetLastError();
+  if (readOnly) SetFileAttributesW(dst.c_str(), GetFileAttributesW(dst.c_str()) | FILE_ATTRIBUTE_READONLY);
+  if (moved) return 0;
+  errno = errnoOf(error);
+  return -1;
+}
+
+// The mode travels with the move above.
+int keepMode(int, const struct stat&) { return 0; }
+
+// A move written through is durable once it returns.
+void syncFolder(const std::string&) {}
+
+// fstat() on Windows tells a file's drive apart from stat(): the open file is looked at
+// through its name, as the stamp it is compared with was.
+int statOpen(int, const std::string& path, struct stat* st) { return ::stat(path.c_str(), st); }
+
+int64_t modifiedNanos(const struct stat& st) { return static_cast<int64_t>(st.st_mtime) * 1000000000; }
+int64_t changedNanos(const struct stat& st) { return static_cast<int64_t>(st.st_ctime) * 1000000000; }
+#else
+// Not to hang on a pipe put in the file's place, nor to follow a link put in a
+// temporary's.
+constexpr int kOpenToRead = O_RDONLY | O_CLOEXEC | O_NONBLOCK;
+constexpr int kOpenNew = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+constexpr int kNewMode = 0644;
+
+ssize_t writeSome(int fd, const void* data, size_t n) { return ::write(fd, data, n); }
+
+int syncFile(int fd) { return ::fsync(fd); }
+
+int replaceFile(const char* from, const char* to) { return std::rename(from, to); }
+
+int keepMode(int fd, const struct stat& old) { return ::fchmod(fd, old.st_mode & 07777); }
+
+void syncFolder(const std::string& dir) {
+  const int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dfd >= 0) {
+    ::fsync(dfd);
+    ::close(dfd);
+  }
+}
+
+int statOpen(int fd, const std::string&, struct stat* st) { return ::fstat(fd, st); }
 
 int64_t nanos(const struct timespec& t) {
   return static_cast<int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec;
 }
+int64_t modifiedNanos(const struct stat& st) { return nanos(st.st_mtim); }
+int64_t changedNanos(const struct stat& st) { return nanos(st.st_ctim); }
+#endif
 
 }  // namespace
+
+// ---- IniStore ---------------------------------------------------------------------------
+
+IniStore::Calls IniStore::systemCalls() { return Calls{writeSome, syncFile, replaceFile}; }
 
 IniStore::File& IniStore::refresh(const std::string& path) {
   File& f = files_[path];
@@ -274,7 +359,7 @@ IniStore::File& IniStore::refresh(const std::string& path) {
   Stamp now;
   int statError = 0;
   if (::stat(path.c_str(), &st) == 0) {
-    now = {true, st.st_dev, st.st_ino, st.st_size, nanos(st.st_mtim), nanos(st.st_ctim)};
+    now = {true, st.st_dev, st.st_ino, st.st_size, modifiedNanos(st), changedNanos(st)};
   } else {
     statError = errno;
     // A file that is not there (or a data folder that is not a folder) is empty; any
@@ -291,17 +376,16 @@ IniStore::File& IniStore::refresh(const std::string& path) {
   if (statError != 0 && now.present) {
     f.unreadable = reasonOf(statError);
   } else if (now.present) {
-    // Not to hang on a pipe put in the file's place.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    const int fd = ::open(path.c_str(), kOpenToRead);
     struct stat fst {};
     if (fd < 0) {
       f.unreadable = reasonOf(errno);
-    } else if (::fstat(fd, &fst) != 0) {
+    } else if (statOpen(fd, path, &fst) != 0) {
       f.unreadable = reasonOf(errno);
     } else if (!S_ISREG(fst.st_mode)) {
       f.unreadable = S_ISDIR(fst.st_mode) ? reasonOf(EISDIR) : "it is not a regular file";
     } else {
-      f.stamp = {true, fst.st_dev, fst.st_ino, fst.st_size, nanos(fst.st_mtim), nanos(fst.st_ctim)};
+      f.stamp = {true, fst.st_dev, fst.st_ino, fst.st_size, modifiedNanos(fst), changedNanos(fst)};
       std::string text;
       text.resize(std::min<size_t>(static_cast<size_t>(fst.st_size), kMaxFileBytes) + 1);
       size_t got = 0;
@@ -384,7 +468,7 @@ bool IniStore::commit(const std::string& path) {
   f.pending.clear();
   struct stat st {};
   if (::stat(path.c_str(), &st) == 0)
-    f.stamp = {true, st.st_dev, st.st_ino, st.st_size, nanos(st.st_mtim), nanos(st.st_ctim)};
+    f.stamp = {true, st.st_dev, st.st_ino, st.st_size, modifiedNanos(st), changedNanos(st)};
   if (!f.sweptTemporaries) {
     // Temporaries of saves that a crash cut short, from this run or an earlier one.
     f.sweptTemporaries = true;
@@ -444,7 +528,7 @@ int IniFile::writeAtomically(const std::string& path, const std::string& text,
     std::snprintf(suffix, sizeof suffix, ".tmp.%08llx",
                   static_cast<unsigned long long>((salt + serial++ * 0x9E3779B97F4A7C15ull) >> 32));
     tmp = path + suffix;
-    fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    fd = ::open(tmp.c_str(), kOpenNew, kNewMode);
     if (fd < 0 && errno != EEXIST) return errno;
   }
   if (fd < 0) return EEXIST;
@@ -463,8 +547,7 @@ int IniFile::writeAtomically(const std::string& path, const std::string& text,
   }
   // A file made read-only stays so.
   struct stat old {};
-  if (::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode) &&
-      ::fchmod(fd, old.st_mode & 07777) != 0)
+  if (::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode) && keepMode(fd, old) != 0)
     return fail(errno);
   if (calls.fsync(fd) != 0) return fail(errno);
   const int closed = ::close(fd);
@@ -472,12 +555,7 @@ int IniFile::writeAtomically(const std::string& path, const std::string& text,
   if (closed != 0) return fail(errno);
   if (calls.rename(tmp.c_str(), path.c_str()) != 0) return fail(errno);
   // Make the rename itself durable.
-  const std::string dir = target.has_parent_path() ? target.parent_path().string() : ".";
-  const int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dfd >= 0) {
-    ::fsync(dfd);
-    ::close(dfd);
-  }
+  syncFolder(target.has_parent_path() ? target.parent_path().string() : ".");
   return 0;
 }
 

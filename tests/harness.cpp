@@ -2,8 +2,10 @@
 
 #include "engine/assets.h"
 
+#ifdef __linux__
 #include <linux/capability.h>
 #include <sys/syscall.h>
+#endif
 #include <unistd.h>
 
 #include <atomic>
@@ -166,6 +168,7 @@ std::string tempDir(const std::string& tag) {
   return dir.string();
 }
 
+#ifdef __linux__
 namespace {
 bool capabilities(bool set, unsigned (&effective)[2], unsigned (*permitted)[2] = nullptr) {
   __user_cap_header_struct head{_LINUX_CAPABILITY_VERSION_3, 0};
@@ -197,5 +200,10 @@ FilePermissionsHold::FilePermissionsHold() {
 FilePermissionsHold::~FilePermissionsHold() {
   if (dropped_) capabilities(true, effective_);
 }
+#else
+// Elsewhere a test runs with the rights its user has.
+FilePermissionsHold::FilePermissionsHold() = default;
+FilePermissionsHold::~FilePermissionsHold() = default;
+#endif
 
 }  // namespace testing_support

@@ -179,7 +179,7 @@ RoomMap levelRoomMap(engine::Game& game) {
 std::string scratchRoot(const std::string& tag) {
   std::error_code ec;
   const std::filesystem::path shm = "/dev/shm";
-  if (std::filesystem::is_directory(shm, ec) && ::access(shm.c_str(), W_OK) == 0)
+  if (std::filesystem::is_directory(shm, ec) && ::access(shm.string().c_str(), W_OK) == 0)
     return (shm / tag).string();
   return (std::filesystem::temp_directory_path() / tag).string();
 }

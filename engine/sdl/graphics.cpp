@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <numbers>
 #include <set>
 
 #include "engine/game.h"
@@ -487,7 +488,7 @@ void Graphics::drawCircle(const DrawCommand& c, const Transform& xf) {
   if (!c.outline) {
     xy = {static_cast<float>(cx), static_cast<float>(cy)};
     for (int i = 0; i <= n; ++i) {
-      const double a = 2 * M_PI * i / n;
+      const double a = 2 * std::numbers::pi * i / n;
       xy.push_back(static_cast<float>(cx + rx * std::cos(a)));
       xy.push_back(static_cast<float>(cy + ry * std::sin(a)));
       if (i > 0) idx.insert(idx.end(), {0, i, i + 1});
@@ -495,7 +496,7 @@ void Graphics::drawCircle(const DrawCommand& c, const Transform& xf) {
   } else {
     const double ix = std::max(0.0, rx - std::max(1.0, xf.sx)), iy = std::max(0.0, ry - std::max(1.0, xf.sy));
     for (int i = 0; i <= n; ++i) {
-      const double a = 2 * M_PI * i / n, ca = std::cos(a), sa = std::sin(a);
+      const double a = 2 * std::numbers::pi * i / n, ca = std::cos(a), sa = std::sin(a);
       xy.insert(xy.end(), {static_cast<float>(cx + rx * ca), static_cast<float>(cy + ry * sa),
                            static_cast<float>(cx + ix * ca), static_cast<float>(cy + iy * sa)});
       if (i > 0) {

@@ -1,9 +1,12 @@
 // Ini storage: lenient reading, exact whole numbers, safe saving.
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/resource.h>
+#endif
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -116,7 +119,9 @@ TEST(IniFile, SavingReplacesTheFileWholeThroughARename) {
   }
   struct stat after {};
   ::stat(path.c_str(), &after);
+#ifndef _WIN32  // Windows numbers no files in stat()
   EXPECT_NE(before.st_ino, after.st_ino) << "a new file renamed into place";
+#endif
   EXPECT_EQ(slurp(path), "[M1L1]\nm1l1a=1\nm1l1b=1\n");
   EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
   std::filesystem::remove_all(dir);
@@ -184,6 +189,9 @@ TEST(Ini, ARewriteKeepsCommentsStrayTextAndValuesItCannotRead) {
 }
 
 TEST(Ini, AHugeSectionNameAndManyLinesCostMemoryInProportion) {
+#ifdef _WIN32
+  GTEST_SKIP() << "the memory cap is set with a POSIX limit";
+#else
   // 100 000 characters of section name, then 100 000 short lines: a file of 1.3 MB.
   std::string text = "[" + std::string(100000, 'x') + "]\n";
   for (int i = 0; i < 100000; ++i) text += "k" + std::to_string(i % 10) + "=1\n";
@@ -200,6 +208,7 @@ TEST(Ini, AHugeSectionNameAndManyLinesCostMemoryInProportion) {
   };
   EXPECT_EXIT(parseUnderACap(),
       ::testing::ExitedWithCode(0), "");
+#endif
 }
 
 namespace {
@@ -267,6 +276,9 @@ TEST(IniStore, AFileOverTheLimitIsReadUpToItAndNeverRewritten) {
 }
 
 TEST(IniStore, TheTemporaryFileIsFreshAndNeverFollowsALink) {
+#ifdef _WIN32
+  GTEST_SKIP() << "making a link needs a privilege on Windows";
+#endif
   const std::string dir = testing_support::tempDir("ini-link");
   const std::string path = dir + "/tarnel.ini";
   spit(dir + "/victim", "precious");
@@ -300,6 +312,7 @@ TEST(IniStore, AReadOnlyFileKeepsItsModeThroughTheReplace) {
   ::stat(path.c_str(), &st);
   EXPECT_EQ(st.st_mode & 07777, 0444u);
   EXPECT_EQ(slurp(path), "[Achievements]\ndeaths=2\n");
+  ::chmod(path.c_str(), 0644);  // Windows removes no read-only file
   std::filesystem::remove_all(dir);
 }
 
@@ -307,31 +320,32 @@ TEST(IniStore, AFailedSaveKeepsTheOldFileIsToldOnceAndIsWrittenAtTheNextSave) {
   struct Fault {
     const char* what;
     engine::IniStore::Calls calls;
-    const char* reason;
+    int error;  // the system's message for it is the reason told
   };
+  const engine::IniStore::Calls sys = engine::IniStore::systemCalls();
   const Fault faults[] = {
       {"full disk",
        {[](int, const void*, size_t) -> ssize_t {
           errno = ENOSPC;
           return -1;
         },
-        ::fsync, std::rename},
-       "No space left on device"},
+        sys.fsync, sys.rename},
+       ENOSPC},
       {"fsync error",
-       {::write,
+       {sys.write,
         [](int) {
           errno = EIO;
           return -1;
         },
-        std::rename},
-       "Input/output error"},
+        sys.rename},
+       EIO},
       {"rename across devices",
-       {::write, ::fsync,
+       {sys.write, sys.fsync,
         [](const char*, const char*) {
           errno = EXDEV;
           return -1;
         }},
-       "Invalid cross-device link"},
+       EXDEV},
   };
   for (const Fault& fault : faults) {
     SCOPED_TRACE(fault.what);
@@ -352,7 +366,7 @@ TEST(IniStore, AFailedSaveKeepsTheOldFileIsToldOnceAndIsWrittenAtTheNextSave) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 1) << "no temporary left";
     ASSERT_EQ(told.troubles.size(), 1u);
     EXPECT_EQ(told.troubles[0].path, path);
-    EXPECT_EQ(told.troubles[0].reason, fault.reason);
+    EXPECT_EQ(told.troubles[0].reason, std::strerror(fault.error));
     EXPECT_EQ(IniFile(store, path).readReal("Achievements", "achievement6", 0), 1);
     // The disk works again: the next save writes what the failed ones could not.
     store.calls = engine::IniStore::systemCalls();

@@ -134,7 +134,12 @@ TEST(ProgressFile, ATornTemporaryFileFromACrashLosesNothing) {
 TEST(ProgressFile, AFileThatExistsButCannotBeReadIsNeverOverwritten) {
   // Two ways a progress file can be there and unreadable, even to a privileged user: a
   // folder in its place, and a link that loops on itself.
-  for (int way = 0; way < 2; ++way) {
+#ifdef _WIN32
+  const int ways = 1;  // making a link needs a privilege on Windows
+#else
+  const int ways = 2;
+#endif
+  for (int way = 0; way < ways; ++way) {
     SCOPED_TRACE(way == 0 ? "folder" : "looping link");
     FileGame fg;
     if (way == 0) {

@@ -31,9 +31,24 @@ const Case kCases[] = {
     {Fault::ReadOnlyFolder, "read-only folder", "Permission denied"},
     {Fault::UnreadableFile, "unreadable file",
      "the file is there but cannot be read (Permission denied), so it is kept as it is"},
+#ifdef _WIN32
+    {Fault::FolderIsAFile, "data folder that is a file", "No such file or directory"},
+#else
     {Fault::FolderIsAFile, "data folder that is a file", "Not a directory"},
+#endif
     {Fault::FullDisk, "full disk", "No space left on device"},
 };
+
+// Windows has no folder or file modes that refuse a save: there only the faults that a
+// game meets on any system are tried.
+#ifdef _WIN32
+constexpr bool kModesRefuse = false;
+#else
+constexpr bool kModesRefuse = true;
+#endif
+bool triedHere(Fault f) {
+  return kModesRefuse || (f != Fault::ReadOnlyFolder && f != Fault::UnreadableFile);
+}
 
 const char* kOld = "[M1L1]\nm1l1a=1\n[Achievements]\nachievement3=1\ndeaths=0\njumps=0\nreplays=2\n";
 
@@ -74,7 +89,7 @@ struct FaultyGame {
     h.dataDir = folder;
   }
   tarnel::Globals& g() { return mtest::globals(h); }
-  std::string progressPath() { return h.dataDir + "/tarnel.ini"; }
+  std::string progressPath() { return (std::filesystem::path(h.dataDir) / "tarnel.ini").string(); }
   void enter(const std::string& room) {
     h.game->gotoRoom(room);
     h.step();
@@ -86,6 +101,7 @@ struct FaultyGame {
 
 TEST(FailedSaves, EachFolderFaultIsToldOnceLeavesTheOldFileAndCountsOn) {
   for (const Case& c : kCases) {
+    if (!triedHere(c.fault)) continue;
     SCOPED_TRACE(c.name);
     FaultyGame fg(c.fault);
     fg.enter("M1L2");
@@ -118,6 +134,7 @@ TEST(FailedSaves, EachFolderFaultIsToldOnceLeavesTheOldFileAndCountsOn) {
 }
 
 TEST(FailedSaves, TheSettingsFileIsToldOnceWithItsOwnNotice) {
+  if (!triedHere(Fault::ReadOnlyFolder)) GTEST_SKIP() << "no folder modes here";
   FaultyGame fg(Fault::ReadOnlyFolder);
   testing::internal::CaptureStderr();
   mtest::run(fg.h, [&] {
