@@ -1,10 +1,13 @@
 #include "mechanics/world3/spikes.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "core/hero.h"
 #include "core/hero_markers.h"
 #include "core/solids.h"
+#include "engine/game.h"
 #include "engine/room.h"
 #include "mechanics/water/water.h"
 #include "mechanics/world3/blocks.h"
@@ -104,6 +107,18 @@ void SpikeWall::onCreate() {
 void SpikeWall::onStep() {
   if (savingstats.obey(*this, freeze::kOwnSpeeds, {&hspd, &vspd})) return;
   stepToLimits(*this, hspd, vspd, engine::kindOf<objM3Limit>(), AtLimit::Stop);
+}
+
+void SpikeWall::onDraw() {
+  const engine::Sprite* s = sprite();
+  if (!s) return;
+  const int across = std::max(1, static_cast<int>(std::lround(std::fabs(double(imageXscale)))));
+  const int down = std::max(1, static_cast<int>(std::lround(std::fabs(double(imageYscale)))));
+  const double left = x - s->xorigin * imageXscale, top = y - s->yorigin * imageYscale;
+  for (int i = 0; i < across; ++i)
+    for (int j = 0; j < down; ++j)
+      game().draw().sprite(s, frame(), left + i * s->width + s->xorigin,
+                           top + j * s->height + s->yorigin);
 }
 
 // ---- switches --------------------------------------------------------------------------

@@ -21,6 +21,8 @@ class SpikeWall : public engine::Instance {
 
   void onCreate() override;
   void onStep() override;
+  // A wall longer than one cell repeats its spike tile over its box rather than stretching it.
+  void onDraw() override;
 
  protected:
   virtual int set() const = 0;
