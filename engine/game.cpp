@@ -76,6 +76,7 @@ void Game::enterRoom(const std::string& name, bool first) {
   // The old room goes only after the new one exists: a persistent instance may still
   // hold pointers into it during its room-end handler.
   auto fresh = std::make_unique<Room>(*this, name, data.width, data.height);
+  fresh->serial = ++roomSerial_;
   std::unique_ptr<Room> old = std::move(room_);
   room_ = std::move(fresh);
   old.reset();
@@ -169,28 +170,41 @@ std::string pathName(const Instance& i, const std::map<std::string, Path>& paths
 }
 }  // namespace
 
-Snapshot Game::snapshot() const {
+// The tiles of a room (and its paths) rarely change: a snapshot shares them with the one
+// before while the room has not touched them, so that saving costs only what moves.
+std::shared_ptr<const Snapshot::Fixed> Game::fixedPart() {
+  Room& r = *room_;
+  if (fixed_ && fixedRoom_ == r.serial && r.tileChanges() == 0) return fixed_;
+  auto f = std::make_shared<Snapshot::Fixed>();
+  f->paths = r.paths();
+  for (const Instance* i : r.instances())
+    if (!i->destroyed() && i->tile) f->tiles.push_back(i->clone());
+  fixed_ = f;
+  fixedRoom_ = r.serial;
+  r.resetTileChanges();
+  return fixed_;
+}
+
+Snapshot Game::snapshot() {
   if (!room_) throw LoadError("snapshot() before start()");
   if (gameState && !copyState_)
     throw LoadError("the game's state was not made by Game::state<T>(): it cannot be saved");
   Snapshot s;
-  const Room& r = *room_;
+  Room& r = *room_;
+  r.syncIndex();
   s.room_ = r.name();
   s.width_ = r.width();
   s.height_ = r.height();
   s.view_ = r.view();
-  s.backgrounds_ = const_cast<Room&>(r).backgrounds();
-  s.paths_ = const_cast<Room&>(r).paths();
-  s.instances_.reserve(r.instances().size());
+  s.backgrounds_ = r.backgrounds();
+  s.fixed_ = fixedPart();
   for (const Instance* i : r.instances()) {
-    if (i->destroyed()) continue;
+    if (i->destroyed() || i->tile) continue;
     std::unique_ptr<Instance> copy = i->clone();
     if (!copy) throw LoadError("object '" + i->kind().name() + "' cannot be copied");
     copy->path = nullptr;
-    s.instances_.push_back({std::move(copy), pathName(*i, const_cast<Room&>(r).paths())});
+    s.others_.push_back({std::move(copy), pathName(*i, r.paths())});
   }
-  s.views_ = views_;
-  s.defaultView_ = defaultView;
   s.pending_ = pending_;
   s.started_ = started_;
   s.frameNumber_ = frameNumber_;
@@ -211,19 +225,40 @@ Snapshot Game::snapshot() const {
 void Game::restore(const Snapshot& s) {
   if (s.empty()) throw LoadError("restore() of an empty snapshot");
   CurrentGame scope(this);
-  auto fresh = std::make_unique<Room>(*this, s.room_, s.width_, s.height_);
-  Room& r = *fresh;
-  r.view() = s.view_;
-  r.backgrounds() = s.backgrounds_;
-  r.paths() = s.paths_;
-  for (const Snapshot::Saved& saved : s.instances_) {
+  auto copyOf = [](const Snapshot::Saved& saved, Room& r) {
     std::unique_ptr<Instance> copy = saved.instance->clone();
     if (!saved.path.empty()) copy->path = r.path(saved.path);
-    r.adopt(std::move(copy));
+    return copy;
+  };
+  if (room_ && fixed_ == s.fixed_ && fixedRoom_ == room_->serial && room_->tileChanges() == 0) {
+    // The same room with the same tiles: only what moves is put back.
+    Room& r = *room_;
+    std::vector<std::unique_ptr<Instance>> others;
+    others.reserve(s.others_.size());
+    for (const Snapshot::Saved& saved : s.others_) others.push_back(copyOf(saved, r));
+    r.replaceOthers(std::move(others));
+    r.view() = s.view_;
+    r.backgrounds() = s.backgrounds_;
+  } else {
+    auto fresh = std::make_unique<Room>(*this, s.room_, s.width_, s.height_);
+    Room& r = *fresh;
+    r.serial = ++roomSerial_;
+    r.view() = s.view_;
+    r.backgrounds() = s.backgrounds_;
+    r.paths() = s.fixed_->paths;
+    // Both lists are in creation order: merged, they make the room's order again.
+    const auto& tiles = s.fixed_->tiles;
+    size_t t = 0;
+    for (const Snapshot::Saved& saved : s.others_) {
+      while (t < tiles.size() && tiles[t]->id() < saved.instance->id()) r.adopt(tiles[t++]->clone());
+      r.adopt(copyOf(saved, r));
+    }
+    while (t < tiles.size()) r.adopt(tiles[t++]->clone());
+    r.resetTileChanges();
+    room_ = std::move(fresh);
+    fixed_ = s.fixed_;
+    fixedRoom_ = r.serial;
   }
-  room_ = std::move(fresh);
-  views_ = s.views_;
-  defaultView = s.defaultView_;
   pending_ = s.pending_;
   started_ = s.started_;
   frameNumber_ = s.frameNumber_;

@@ -39,7 +39,8 @@ class Game;
 // The whole simulation at the end of a frame: the room with every instance (each a copy
 // of its own kind, with its id and place in the creation order), the game's own state,
 // the random generators, the frame counter, the view, a room change asked for, and the
-// touch. Restoring it makes the game play on exactly as it would have from there.
+// touch. Restoring it makes the game play on exactly as it would have from there. The
+// views configured per room are settings of the game, not of play, and stay as they are.
 class Snapshot {
  public:
   Snapshot() = default;
@@ -54,14 +55,17 @@ class Snapshot {
     std::unique_ptr<Instance> instance;
     std::string path;  // the room path it follows, by name (empty for none)
   };
+  // What snapshots of one room share while it stays the same: its tiles and paths.
+  struct Fixed {
+    std::vector<std::unique_ptr<Instance>> tiles;  // in creation order
+    std::map<std::string, Path> paths;
+  };
   std::string room_;
   double width_ = 0, height_ = 0;
   View view_;
   std::vector<BackgroundLayer> backgrounds_;
-  std::map<std::string, Path> paths_;
-  std::vector<Saved> instances_;
-  std::map<std::string, ViewConfig> views_;
-  ViewConfig defaultView_;
+  std::shared_ptr<const Fixed> fixed_;
+  std::vector<Saved> others_;  // every other instance, in creation order
   std::optional<std::string> pending_;
   bool started_ = false;
   uint64_t frameNumber_ = 0, lastId_ = 0;
@@ -129,7 +133,7 @@ class Game {
   // Saves the whole simulation between frames; restore() brings it back exactly, in this
   // game or in another one on the same assets. Drawing resources and sounds are not part
   // of it: they follow what the game does next.
-  Snapshot snapshot() const;
+  Snapshot snapshot();
   void restore(const Snapshot& snapshot);
 
   // Called by the engine when an instance was created in the current room.
@@ -179,6 +183,10 @@ class Game {
   TouchState input_;  // the touch as the platform gave it in the last frame
   bool back_ = false, suspended_ = false, quit_ = false;
   std::shared_ptr<void> (*copyState_)(const void*) = nullptr;
+  uint64_t roomSerial_ = 0;
+  std::shared_ptr<const Snapshot::Fixed> fixed_;  // of the last snapshot taken or restored
+  uint64_t fixedRoom_ = 0;                         // the room serial it belongs to
+  std::shared_ptr<const Snapshot::Fixed> fixedPart();
   Draw draw_;
   Frame frameOut_;
   Random random_{1};

@@ -19,22 +19,70 @@ Room::~Room() = default;
 
 // ---- lists --------------------------------------------------------------------------
 
-void Room::insert(Instance* i) {
-  order_.push_back(i);
+namespace {
+bool byId(const Instance* a, const Instance* b) { return a->id() < b->id(); }
+// Lists stay in creation order; ids grow with creation, so most inserts land at the end.
+void insertSorted(std::vector<Instance*>& v, Instance* i) {
+  if (v.empty() || v.back()->id() < i->id())
+    v.push_back(i);
+  else
+    v.insert(std::upper_bound(v.begin(), v.end(), i, byId), i);
+}
+void eraseSorted(std::vector<Instance*>& v, Instance* i) {
+  auto it = std::lower_bound(v.begin(), v.end(), i, byId);
+  if (it != v.end() && *it == i) v.erase(it);
+}
+}  // namespace
+
+void Room::insert(Instance* i, bool listInOrder) {
+  if (listInOrder) insertSorted(order_, i);
   byId_[i->id()] = i;
   const Kind& k = i->kind();
-  if (!k.inert()) thinkers_.push_back(i);
-  if (k.touchable()) touchables_.push_back(i);
-  if (!k.contacts().empty()) contactHolders_.push_back(i);
-  if (byKind_.size() < static_cast<size_t>(Kind::count())) byKind_.resize(Kind::count());
-  for (int id : k.closure()) {
-    auto& bucket = byKind_[id];
-    // Buckets stay in creation order; ids grow with creation.
-    auto at = std::upper_bound(bucket.begin(), bucket.end(), i,
-                               [](Instance* a, Instance* b) { return a->id() < b->id(); });
-    bucket.insert(at, i);
+  i->tile = isTile(k);
+  if (i->tile) {
+    ++tileChanges_;
+    insertSorted(tileOrder_, i);
   }
+  if (!k.inert()) insertSorted(thinkers_, i);
+  if (k.touchable()) insertSorted(touchables_, i);
+  if (!k.contacts().empty()) insertSorted(contactHolders_, i);
+  if (byKind_.size() < static_cast<size_t>(Kind::count())) byKind_.resize(Kind::count());
+  for (int id : k.closure()) insertSorted(byKind_[id], i);
   if (i->hasMask()) indexAdd(i);
+}
+
+void Room::replaceOthers(std::vector<std::unique_ptr<Instance>> others) {
+  syncIndex();
+  graveyard_.clear();
+  for (auto& p : owned_) {
+    Instance* i = p.get();
+    if (i->tile) continue;
+    for (int id : i->kind().closure()) eraseSorted(byKind_[id], i);
+    byId_.erase(i->id());
+    indexRemove(i);
+    p.reset();
+  }
+  std::erase(owned_, nullptr);
+  thinkers_.clear();
+  touchables_.clear();
+  contactHolders_.clear();
+  moved_.clear();
+  needsCollect_ = false;
+  // The creation order again: the tiles merged with the others, both in id order.
+  std::vector<Instance*> fresh;
+  fresh.reserve(others.size());
+  for (auto& p : others) {
+    Instance* i = p.get();
+    i->room_ = this;
+    i->indexDirty = false;
+    i->gridCells[2] = -1;
+    owned_.push_back(std::move(p));
+    insert(i, false);
+    fresh.push_back(i);
+  }
+  order_.clear();
+  std::merge(tileOrder_.begin(), tileOrder_.end(), fresh.begin(), fresh.end(),
+             std::back_inserter(order_), byId);
 }
 
 void Room::removeFromLists(Instance* i) {
@@ -42,11 +90,15 @@ void Room::removeFromLists(Instance* i) {
     auto it = std::find(v.begin(), v.end(), i);
     if (it != v.end()) v.erase(it);
   };
-  drop(order_);
-  drop(thinkers_);
-  drop(touchables_);
-  drop(contactHolders_);
-  for (int id : i->kind().closure()) drop(byKind_[id]);
+  if (i->tile) {
+    ++tileChanges_;
+    eraseSorted(tileOrder_, i);
+  }
+  eraseSorted(order_, i);
+  eraseSorted(thinkers_, i);
+  eraseSorted(touchables_, i);
+  eraseSorted(contactHolders_, i);
+  for (int id : i->kind().closure()) eraseSorted(byKind_[id], i);
   byId_.erase(i->id());
   indexRemove(i);
   drop(moved_);
@@ -123,16 +175,13 @@ Instance* Room::replace(Instance* old, std::unique_ptr<Instance> fresh) {
   }
   // Back in its old place in the creation order.
   insert(n);
-  std::stable_sort(order_.begin(), order_.end(), [](Instance* a, Instance* b) { return a->id() < b->id(); });
-  std::stable_sort(thinkers_.begin(), thinkers_.end(), [](Instance* a, Instance* b) { return a->id() < b->id(); });
-  std::stable_sort(touchables_.begin(), touchables_.end(), [](Instance* a, Instance* b) { return a->id() < b->id(); });
-  std::stable_sort(contactHolders_.begin(), contactHolders_.end(), [](Instance* a, Instance* b) { return a->id() < b->id(); });
   needsCollect_ = true;
   return n;
 }
 
 void Room::noteMoved(Instance* i) {
   if (i->destroyed()) needsCollect_ = true;
+  if (i->tile) ++tileChanges_;
   if (!i->indexDirty) {
     i->indexDirty = true;
     moved_.push_back(i);

@@ -121,6 +121,15 @@ class Room {
   const Path* path(const std::string& name) const;
 
   // ---- engine internals ----------------------------------------------------------
+  // Tiles are inert kinds that nothing touches and that react to no contact: the floor,
+  // walls and markers. Snapshots share them while none has been created, removed, moved
+  // or given another image (objects never change a tile's other fields).
+  static bool isTile(const Kind& k) { return k.inert() && !k.touchable() && k.contacts().empty(); }
+  uint64_t tileChanges() const { return tileChanges_; }
+  void resetTileChanges() { tileChanges_ = 0; }
+  // Removes every instance but the tiles and takes `others` instead (a restore in place).
+  void replaceOthers(std::vector<std::unique_ptr<Instance>> others);
+  uint64_t serial = 0;  // set by the game: which room this is, across rooms and restores
   void adopt(std::unique_ptr<Instance> instance);  // a persistent instance moving in
   std::vector<std::unique_ptr<Instance>> releasePersistent();
   void noteMoved(Instance* i);
@@ -134,7 +143,7 @@ class Room {
   void queryBox(const Box& box, std::vector<Instance*>& out) const;
 
  private:
-  void insert(Instance* i);
+  void insert(Instance* i, bool listInOrder = true);
   void removeFromLists(Instance* i);
   void indexAdd(Instance* i) const;
   void indexRemove(Instance* i) const;
@@ -150,12 +159,14 @@ class Room {
   std::vector<std::unique_ptr<Instance>> owned_;
   std::vector<std::unique_ptr<Instance>> graveyard_;
   std::vector<Instance*> order_;           // creation order
+  std::vector<Instance*> tileOrder_;       // the tiles alone, creation order
   std::vector<Instance*> thinkers_;        // not inert
   std::vector<Instance*> touchables_;
   std::vector<Instance*> contactHolders_;  // kinds with contact handlers
   std::vector<std::vector<Instance*>> byKind_;  // per kind id, creation order
   std::unordered_map<uint64_t, Instance*> byId_;
   bool needsCollect_ = false;
+  uint64_t tileChanges_ = 0;
 
   // The spatial grid.
   static constexpr double kCell = 128;
