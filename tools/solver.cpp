@@ -65,6 +65,7 @@ struct Child {
   int gems = 0;
   int passed = 0;
   double x = 0, y = 0, dir = 1;
+  double budgetLeft = 0;
   uint64_t key = 0;
 };
 
@@ -137,6 +138,7 @@ class Search {
   std::vector<TouchEvent> opening_;
   long rootFrame_ = 0;
   double rootJumps_ = 0;
+  double budget_ = 0;
   bool timeBudget_ = false;
 
   std::vector<std::pair<double, double>> gemAt_;
@@ -160,6 +162,7 @@ class Search {
   int bestNode_ = -1;
   long bestFrame_ = 0;
   int bestJumps_ = 0;
+  long bestTicks_ = 0;
   Clock::time_point start_ = Clock::now();
 };
 
@@ -177,6 +180,7 @@ bool Search::prepare(std::string& why) {
   // Jumps count from the level's start: a card's tap that the hero reads as a jump is one.
   box.enter(opening_, 0);
   rootJumps_ = box.probe().jumps;
+  budget_ = box.probe().budgetLeft;
   // The search starts in the last frozen frame, so that its first press can be the one
   // the hero reads at the thaw.
   box.enter(opening_, lastOpening);
@@ -303,6 +307,7 @@ Child Search::play(Sandbox& box, const Node& from, Step step) {
     if (goal_ == Goal::Budget && p.overBudget) return c;
     c.frame = static_cast<int>(box.frames());
     c.jumps = static_cast<int>(std::lround(rootJumps_ - p.jumps));
+    c.budgetLeft = p.budgetLeft;
     if (p.finished) {
       // A finish that misses the goal ends the attempt as surely as a death.
       if (goal_ == Goal::Gems && p.gems < 3) return c;
@@ -338,16 +343,35 @@ void Search::expand(Sandbox& box, int node, std::vector<Child>& out) {
   reach(box, node);
   const Sandbox::Saved here = box.save();
   cache_.put(node, here);
-  bool first = true;
+  bool atNode = true;
+  auto back = [&] {
+    if (atNode) return;
+    if (here)
+      box.restore(here);
+    else
+      reach(box, node);
+    atNode = true;
+  };
+  // The waits are played as one run, each a child where it ends: one way back to the
+  // node serves them all.
+  Node along = from;
+  int waited = 0;
   for (const Step& s : steps_) {
-    if (!first) {
-      if (here)
-        box.restore(here);
-      else
-        reach(box, node);
-    }
-    first = false;
-    if (from.frame + s.frames() > limits_.maxFrames) continue;
+    if (s.hold > 0 || from.frame + s.frames() > limits_.maxFrames) continue;
+    if (waited == 0) back();
+    atNode = false;
+    Child c = play(box, along, Step{0, s.wait - waited});
+    c.step = s;
+    waited = s.wait;
+    along.passed = c.passed;
+    const bool goesOn = c.fate == Child::Fate::Open;
+    out.push_back(c);
+    if (!goesOn) break;
+  }
+  for (const Step& s : steps_) {
+    if (s.hold == 0 || from.frame + s.frames() > limits_.maxFrames) continue;
+    back();
+    atNode = false;
     out.push_back(play(box, from, s));
   }
 }
@@ -473,6 +497,7 @@ SolveResult Search::run() {
           bestNode_ = static_cast<int>(nodes_.size()) - 1;
           bestFrame_ = c.frame;
           bestJumps_ = c.jumps;
+          bestTicks_ = static_cast<long>(std::lround(budget_ - c.budgetLeft));
           improved = true;
           continue;
         }
@@ -520,6 +545,8 @@ SolveResult Search::run() {
   }
   result.simulations = simulations_;
   result.expanded = expanded_;
+  result.budget = budget_;
+  result.timeBudget = timeBudget_;
   if (bestNode_ < 0) {
     result.closest = routeTo(closestNode_, nodes_[closestNode_].frame);
     if (result.exhausted)
@@ -534,6 +561,7 @@ SolveResult Search::run() {
   result.found = true;
   result.jumps = bestJumps_;
   result.finishFrame = bestFrame_;
+  result.ticks = bestTicks_;
   result.replay = routeTo(bestNode_, bestFrame_);
   return result;
 }

@@ -106,7 +106,10 @@ struct SolveResult {
   long expanded = 0;
   long jumps = 0;         // of the route found
   long finishFrame = 0;   // the frame in which the level finished
+  long ticks = 0;         // of the time budget, spent by then
   bool exhausted = false;  // every state within the limits was searched
+  double budget = 0;       // the level's jumps or time budget at its start
+  bool timeBudget = false;  // ... counted in ticks of 30 frames rather than jumps
   std::string why;        // when not found
   // When not found: the touches to the state that came closest, to watch where it sticks.
   Replay closest;

@@ -110,10 +110,15 @@ int main(int argc, char** argv) {
   std::string report;
   // Recording fills in the outcome and the checksums from a real playthrough.
   tools::checkReplayFile(out, tools::ReplayMode::Accept, report);
-  if (limits.best != tools::Best::None)
-    std::printf("%s: %s: %ld jumps, finishing in frame %ld%s\n", room.c_str(),
+  if (limits.best != tools::Best::None) {
+    // Against the budget as the level counts it: jumps, or the ticks of 30 frames it
+    // took from the thaw.
+    const std::string spent = r.timeBudget ? std::to_string(r.ticks) + " ticks" : std::to_string(r.jumps) + " jumps";
+    std::printf("%s: %s: %ld jumps, finishing in frame %ld: %s of a budget of %.0f%s\n", room.c_str(),
                 limits.best == tools::Best::Jumps ? "fewest jumps found" : "shortest time found", r.jumps,
-                r.finishFrame, r.exhausted ? " (every state within the limits searched)" : " (within the limits)");
+                r.finishFrame, spent.c_str(), r.budget,
+                r.exhausted ? " (every state within the limits searched)" : " (the best within the limits)");
+  }
   std::printf("%s: found in %ld simulations, %zu touches, %ld jumps, finishing in frame %ld; wrote %s\n",
               room.c_str(), r.simulations, r.replay.touches.size() / 2, r.jumps, r.finishFrame, out.c_str());
   return 0;
