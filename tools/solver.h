@@ -83,7 +83,7 @@ struct SolverProgress {
 
 struct SolverLimits {
   int beam = 64;          // states expanded together in each round
-  int maxJumps = 60;      // routes with more jumps are not searched
+  int maxJumps = 250;     // routes with more jumps are not searched
   long maxFrames = 3000;  // nor routes longer than this
   int window = 48;        // longest wait between touches the search tries in one step
   long maxSimulations = 2000000;  // children played, in all

@@ -26,7 +26,7 @@ for room in "$@"; do
     key=via; [ "$goal" = gems ] && key=via_gems
     via=$(sed -n "s/^$key *= *//p" "assets/rooms/src/$room.txt" | head -1 | tr ' ' '\n' |
           awk -F, 'NF==2 {printf " --via %d,%d", $1*32+16, $2*32+16}')
-    ( build/tools/tarnel-solve "$room" --goal "$goal" $via --threads "${THREADS:-4}" --jumps "${JUMPS:-60}" --sims "${SIMS:-400000}" --frames "${FRAMES:-3000}" \
+    ( build/tools/tarnel-solve "$room" --goal "$goal" $via --threads "${THREADS:-4}" --jumps "${JUMPS:-250}" --sims "${SIMS:-400000}" --frames "${FRAMES:-3000}" \
         >"/tmp/prove-$room-$goal.log" 2>&1
       echo "$room $goal: $(tail -1 /tmp/prove-$room-$goal.log)" ) &
   done
