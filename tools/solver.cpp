@@ -53,7 +53,9 @@ struct Node {
   int passed = 0; // waypoints passed
   double h = 0;   // distance still to go
   double base = 0;  // the search's ordering before the crowding term
-  uint64_t crowd = 0;  // the coarse place whose crowding weighs on it
+  float x = 0, y = 0;  // where the hero is
+  bool right = true;   // and which way it runs
+  bool expanded = false;
 };
 
 // What a child's step led to, worked out on a worker thread.
@@ -150,9 +152,27 @@ class Search {
 
   std::vector<Node> nodes_;
   std::unordered_map<uint64_t, std::pair<int, int>> seen_;  // key → fewest jumps, earliest frame
-  std::unordered_map<uint64_t, int> crowding_;
   using Entry = std::pair<double, int>;
-  std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open_;
+  // The open states, in two orders taken in turn: one that leaves a crowded place soon
+  // (a wide search, for routes that first lead away), one that searches a place closely
+  // (for a jump that must start within a frame or two). Each counts its own crowding.
+  struct Order {
+    double perVisit, cell;
+    std::unordered_map<uint64_t, int> crowding;
+    std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
+    uint64_t place(const Node& n) const {
+      uint64_t k = mixKey(static_cast<uint64_t>(std::floor(n.x / cell)), static_cast<uint64_t>(std::floor(n.y / cell)));
+      k = mixKey(k, static_cast<uint64_t>(n.gems * 64 + n.passed));
+      return mixKey(k, n.right ? 1 : 0);
+    }
+    double weigh(const Node& n) { return n.base + perVisit * crowding[place(n)]; }
+  };
+  std::vector<Order> orders_{{24.0, 32.0, {}, {}}, {8.0, 16.0, {}, {}}};
+  size_t openCount() const {
+    size_t n = 0;
+    for (const Order& o : orders_) n += o.open.size();
+    return n;
+  }
 
   long simulations_ = 0, expanded_ = 0;
   double closest_ = std::numeric_limits<double>::infinity();
@@ -236,7 +256,10 @@ bool Search::prepare(std::string& why) {
   root.h = distanceLeft(p.heroX, p.heroY, 0, 0);
   nodes_.push_back(root);
   seen_[box.key()] = {root.jumps, root.frame};
-  open_.push({0, 0});
+  root.x = static_cast<float>(p.heroX);
+  root.y = static_cast<float>(p.heroY);
+  nodes_[0] = root;
+  for (Order& o : orders_) o.open.push({0, 0});
 
   int threads = limits_.threads > 0 ? limits_.threads
                                     : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
@@ -407,7 +430,7 @@ void Search::report(bool improved) {
   p.seconds = std::chrono::duration<double>(Clock::now() - start_).count();
   p.simulations = simulations_;
   p.expanded = expanded_;
-  p.open = static_cast<long>(open_.size());
+  p.open = static_cast<long>(openCount());
   p.closest = closest_;
   p.closestX = closestX_;
   p.closestY = closestY_;
@@ -429,13 +452,6 @@ SolveResult Search::run() {
   const bool countsTime = timeBudget || limits_.best == Best::Time;
   const double perFrame = timeBudget || limits_.best == Best::Time ? 2.5 : 1.0;
   const double perJump = jumpsBudget || limits_.best == Best::Jumps ? 120.0 : 10.0;
-  const double perVisit = 24.0;
-  auto crowdKey = [&](double x, double y, int gems, int passed, double frameDir) {
-    uint64_t k = mixKey(static_cast<uint64_t>(std::floor(x / 32)), static_cast<uint64_t>(std::floor(y / 32)));
-    k = mixKey(k, static_cast<uint64_t>(gems * 64 + passed));
-    return mixKey(k, static_cast<uint64_t>(frameDir > 0));
-  };
-  // Root's place in the crowd.
   nodes_[0].base = nodes_[0].h;
 
   const size_t batch = static_cast<size_t>(std::max(1, limits_.beam));
@@ -443,23 +459,28 @@ SolveResult Search::run() {
   std::vector<std::vector<Child>> children(batch);
   auto lastReport = Clock::now();
   bool stop = false;
+  size_t rounds = 0;
   while (!stop) {
     // The next round: the best open states, each weighed again by how crowded its place
     // has become since it was queued.
     round.clear();
-    while (round.size() < batch && !open_.empty()) {
-      const auto [f, id] = open_.top();
-      open_.pop();
-      const Node& n = nodes_[id];
+    Order& order = orders_[rounds++ % orders_.size()];
+    while (round.size() < batch && !order.open.empty()) {
+      const auto [f, id] = order.open.top();
+      order.open.pop();
+      Node& n = nodes_[id];
+      if (n.expanded) continue;
       if (bestNode_ >= 0 && !better(n.frame, n.jumps)) continue;
-      const double now = n.base + perVisit * crowding_[n.crowd];
-      if (now > f + 1e-9 && !open_.empty() && now > open_.top().first) {
-        open_.push({now, id});
+      const double now = order.weigh(n);
+      if (now > f + 1e-9 && !order.open.empty() && now > order.open.top().first) {
+        order.open.push({now, id});
         continue;
       }
-      ++crowding_[n.crowd];
+      ++order.crowding[order.place(n)];
+      n.expanded = true;
       round.push_back(id);
     }
+    if (round.empty() && openCount() > 0) continue;
     if (round.empty()) {
       result.exhausted = true;
       break;
@@ -520,7 +541,9 @@ SolveResult Search::run() {
         n.passed = c.passed;
         n.h = distanceLeft(c.x, c.y, c.gems, c.passed);
         n.base = n.h + perFrame * (c.frame - rootFrame_) + perJump * c.jumps;
-        n.crowd = crowdKey(c.x, c.y, c.gems, c.passed, c.dir);
+        n.x = static_cast<float>(c.x);
+        n.y = static_cast<float>(c.y);
+        n.right = c.dir > 0;
         if (n.h < closest_) {
           closest_ = n.h;
           closestNode_ = static_cast<int>(nodes_.size());
@@ -530,7 +553,7 @@ SolveResult Search::run() {
         mostGems_ = std::max(mostGems_, __builtin_popcount(static_cast<unsigned>(c.gems)));
         nodes_.push_back(n);
         const int id = static_cast<int>(nodes_.size()) - 1;
-        open_.push({n.base + perVisit * crowding_[n.crowd], id});
+        for (Order& o : orders_) o.open.push({o.weigh(n), id});
       }
     }
     if (improved) report(true);
