@@ -55,10 +55,6 @@ void Sandbox::frame(bool held) {
 Probe Sandbox::probe() { return hooks_.probe(*game_); }
 uint64_t Sandbox::key() { return hooks_.stateKey(*game_); }
 
-bool Sandbox::parallel() { return true; }
-
-bool Sandbox::canSave() { return true; }
-
 namespace {
 struct SavedGame {
   engine::Snapshot snapshot;

@@ -33,11 +33,8 @@ class Sandbox {
   Probe probe();
   uint64_t key();
 
-  // Whether games may run on several threads at once.
-  static bool parallel();
-  // Whether this build can save states; without it every state is reached by playing
-  // its touches again from the room's entry.
-  static bool canSave();
+  // The engine's snapshot of the game, and the frames played to it. A state saved by one
+  // sandbox can be restored into another on the same assets.
   Saved save();
   void restore(const Saved& saved);
 

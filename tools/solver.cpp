@@ -111,8 +111,7 @@ class StateCache {
 class Search {
  public:
   Search(const std::string& room, Goal goal, const SolverHooks& hooks, const SolverLimits& limits)
-      : room_(room), goal_(goal), hooks_(hooks), limits_(limits), steps_(stepsFor(limits)),
-        cache_() {}
+      : room_(room), goal_(goal), hooks_(hooks), limits_(limits), steps_(stepsFor(limits)) {}
 
   SolveResult run();
 
@@ -218,11 +217,10 @@ bool Search::prepare(std::string& why) {
   }
   rootFrame_ = std::max(lastOpening, thaw - 1);
   box.enter(opening_, rootFrame_);
-  // A saved state holds a copy of every instance in the room: keep about 300 MB of them.
-  if (Sandbox::canSave()) {
-    const size_t perState = 600 * std::max<size_t>(1, box.game().room().instances().size());
-    cache_.setCapacity(std::clamp<size_t>(300'000'000 / perState, 64, 4000));
-  }
+  // A saved state holds a copy of what moves in the room (its tiles are shared): keep
+  // a few hundred megabytes of them at most.
+  const size_t perState = 600 * std::max<size_t>(1, box.game().room().thinkers().size());
+  cache_.setCapacity(std::clamp<size_t>(300'000'000 / perState, 64, 20000));
   root_ = box.save();
   const Probe p = box.probe();
   if (!p.heroAlive) {
@@ -253,17 +251,16 @@ bool Search::prepare(std::string& why) {
   Node root;
   root.frame = static_cast<int>(rootFrame_);
   root.jumps = static_cast<int>(std::lround(rootJumps_ - p.jumps));
-  root.h = distanceLeft(p.heroX, p.heroY, 0, 0);
-  nodes_.push_back(root);
-  seen_[box.key()] = {root.jumps, root.frame};
+  root.h = root.base = distanceLeft(p.heroX, p.heroY, 0, 0);
   root.x = static_cast<float>(p.heroX);
   root.y = static_cast<float>(p.heroY);
-  nodes_[0] = root;
-  for (Order& o : orders_) o.open.push({0, 0});
+  nodes_.push_back(root);
+  seen_[box.key()] = {root.jumps, root.frame};
+  for (Order& o : orders_) o.open.push({root.base, 0});
 
   int threads = limits_.threads > 0 ? limits_.threads
                                     : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-  threads = Sandbox::parallel() ? std::clamp(threads, 1, 64) : 1;
+  threads = std::clamp(threads, 1, 64);
   // Every kind's lookups are built now, while one thread runs.
   engine::Kind::prepareAll();
   for (int i = 1; i < threads; ++i)
@@ -295,19 +292,14 @@ double Search::distanceLeft(double x, double y, int gems, int passed) const {
 }
 
 void Search::reach(Sandbox& box, int node) {
-  // The steps back to the nearest state kept (or to the room's entry).
+  // The steps back to the nearest state kept (the start at worst).
   std::vector<int> chain;
   Sandbox::Saved saved;
   for (int n = node; n > 0; n = nodes_[n].parent) {
     if ((saved = cache_.get(n))) break;
     chain.push_back(n);
   }
-  if (saved)
-    box.restore(saved);
-  else if (root_)
-    box.restore(root_);
-  else
-    box.enter(opening_, rootFrame_);
+  box.restore(saved ? saved : root_);
   for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
     const Step& s = nodes_[*it].step;
     for (int f = 0; f < s.frames(); ++f) box.frame(s.hold > 0 && f < s.hold);
@@ -368,11 +360,7 @@ void Search::expand(Sandbox& box, int node, std::vector<Child>& out) {
   cache_.put(node, here);
   bool atNode = true;
   auto back = [&] {
-    if (atNode) return;
-    if (here)
-      box.restore(here);
-    else
-      reach(box, node);
+    if (!atNode) box.restore(here);
     atNode = true;
   };
   // The waits are played as one run, each a child where it ends: one way back to the
@@ -452,8 +440,6 @@ SolveResult Search::run() {
   const bool countsTime = timeBudget || limits_.best == Best::Time;
   const double perFrame = timeBudget || limits_.best == Best::Time ? 2.5 : 1.0;
   const double perJump = jumpsBudget || limits_.best == Best::Jumps ? 120.0 : 10.0;
-  nodes_[0].base = nodes_[0].h;
-
   const size_t batch = static_cast<size_t>(std::max(1, limits_.beam));
   std::vector<int> round;
   std::vector<std::vector<Child>> children(batch);

@@ -3,9 +3,11 @@
 # in assets/replays proves, searches a route with no hint and says whether it found one,
 # how long it took, and whether the route earns what the goal asks. One row a pair, as a
 # Markdown table; the routes go to /tmp/solve-table/, never over the shipped ones.
-#   tools/levels/solve_table.sh [PATTERN]     (default M1L* M2L1..M2L14; THREADS=4 LIMIT=120)
+#   tools/levels/solve_table.sh [PATTERN]     (default M1L* M2L1..M2L14; THREADS=4 LIMIT=120,
+#                                              SOLVER=a copy of tarnel-solve to keep building meanwhile)
 set -u
 cd "$(dirname "$0")/../.."
+solver=${SOLVER:-build/tools/tarnel-solve}
 threads=${THREADS:-4}
 limit=${LIMIT:-120}
 out=/tmp/solve-table
@@ -24,7 +26,7 @@ for f in $files; do
   room=${name%-*}
   goal=${name##*-}
   start=$(date +%s.%N)
-  line=$(build/tools/tarnel-solve "$room" --goal "$goal" --threads "$threads" --seconds "$limit" \
+  line=$("$solver" "$room" --goal "$goal" --threads "$threads" --seconds "$limit" \
            --quiet --out "$out/$name.replay" 2>"$out/$name.log" | tail -1)
   took=$(echo "$(date +%s.%N) - $start" | bc)
   total=$((total + 1))
