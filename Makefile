@@ -39,6 +39,7 @@ windows-test:
 bench: build
 	./$(BUILD)/bench/tarnel_bench
 	./$(BUILD)/bench/tarnel_render_bench
+	./$(BUILD)/bench/tarnel_stall_bench
 
 clean:
 	rm -rf $(BUILD) build-soak build-windows

@@ -72,6 +72,8 @@ int runWindow(const tarnel::Options& o) {
   engine::sdl::Window window(wo);
   tarnel::Session session(o, window.backend(), wo.dataDir);
   engine::Game& game = session.game();
+  // A player's frame never waits for art: what is not rasterised yet shows a frame later.
+  window.graphics().setWaitForArt(false);
   engine::sdl::FixedStep pace(engine::kFrameRate);
   const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
   Uint64 last = SDL_GetPerformanceCounter();

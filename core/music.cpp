@@ -1,5 +1,6 @@
 #include "core/music.h"
 
+#include "core/art_ahead.h"
 #include "core/controller.h"
 #include "core/display.h"
 #include "core/files.h"
@@ -44,6 +45,7 @@ void objMusic::onRoomStart() {
   game().graphics().releaseTextures();
   applyRoomRules();
   ensureController(room());
+  prefetchArt(game(), room());
 }
 
 TARNEL_SETUP(objMusic) {

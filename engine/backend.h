@@ -17,6 +17,8 @@ class Graphics {
   virtual std::vector<int> takeLostSurfaces() { return {}; }
   // Frees textures held in video memory; they are reloaded as they are next drawn.
   virtual void releaseTextures() {}
+  // Art the game may soon draw, to be made ready in the background.
+  virtual void prefetch(const std::vector<const Sprite*>& /*sprites*/) {}
 };
 
 class Audio {

@@ -16,11 +16,13 @@ class Graphics : public engine::Graphics {
   void submit(const Frame& frame) override;
   std::vector<int> takeLostSurfaces() override;
   void releaseTextures() override { ++releases; }
+  void prefetch(const std::vector<const Sprite*>& sprites) override { prefetched = sprites; }
   // Discards a surface as a phone losing its graphics context would.
   void loseSurface(int id) { lost_.push_back(id); }
   Frame last;
   uint64_t frames = 0;
   int releases = 0;
+  std::vector<const Sprite*> prefetched;  // the last art asked for ahead
   bool keep = true;  // copy the last frame (off for speed)
 
  private:

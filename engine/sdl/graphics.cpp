@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <numbers>
 #include <set>
+#include <thread>
+#include <time.h>
 
 #include "engine/game.h"
 #include "engine/sdl/interpolate.h"
@@ -26,6 +28,21 @@ constexpr uint64_t kSurfaceIdleFrames = 300;
 constexpr uint64_t kTextIdleRenders = 120;
 // Video memory the sprites' frames may take before the least recently drawn are freed.
 constexpr size_t kArtBudget = size_t{384} << 20;
+// Main memory the rasters may take: a world's art, with its transition, at 1080p and
+// the menus' beside it.
+constexpr size_t kRasterBudget = size_t{1024} << 20;
+
+// Milliseconds one render may spend making art ready before leaving the rest to the
+// next; and bytes of released textures one render hands back to the driver.
+constexpr double kRenderArtMs = 3;
+constexpr size_t kDestroyBudget = size_t{16} << 20;
+// Video memory that released textures may keep while they wait to be reused.
+constexpr size_t kReusePool = size_t{160} << 20;
+
+int rasterWorkers() {
+  const unsigned cores = std::thread::hardware_concurrency();
+  return cores >= 4 ? 2 : 1;
+}
 
 SDL_Color toColour(Colour c, double alpha) {
   const double a = std::clamp(alpha, 0.0, 1.0);
@@ -34,6 +51,26 @@ SDL_Color toColour(Colour c, double alpha) {
 }
 
 int px(double v) { return static_cast<int>(std::lround(v)); }
+
+// Milliseconds of this thread's own CPU where the platform counts them (so that a busy
+// machine does not lengthen them), else of the clock.
+double threadMs() {
+#if defined(CLOCK_THREAD_CPUTIME_ID)
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+#else
+  return SDL_GetPerformanceCounter() * 1e3 / static_cast<double>(SDL_GetPerformanceFrequency());
+#endif
+}
+
+// Adds the time of a scope to a total.
+struct ArtTimer {
+  explicit ArtTimer(double& total) : total(total) {}
+  ~ArtTimer() { total += threadMs() - start; }
+  double& total;
+  double start = threadMs();
+};
 
 // A placeholder's colour: steady per sprite, so that boxes of different kinds differ.
 SDL_Color placeholderColour(const std::string& name) {
@@ -72,6 +109,7 @@ Port fitView(double viewW, double viewH, int outW, int outH) {
 
 void Graphics::attach(SDL_Renderer* renderer) {
   releaseTextures();
+  destroyReleased(~size_t{0}, 0);  // they belong to the renderer that goes
   for (auto& [id, s] : surfaces_) {
     if (s.texture) SDL_DestroyTexture(s.texture);
     lost_.push_back(id);
@@ -87,7 +125,7 @@ void Graphics::attach(SDL_Renderer* renderer) {
 }
 
 Graphics::Graphics(SDL_Renderer* renderer, std::string fontPath)
-    : r_(renderer), fontPath_(std::move(fontPath)) {
+    : r_(renderer), fontPath_(std::move(fontPath)), rasters_(kRasterBudget, rasterWorkers()) {
   subtract_ = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE_MINUS_SRC_COLOR,
                                          SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ZERO,
                                          SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
@@ -101,6 +139,7 @@ Graphics::Graphics(SDL_Renderer* renderer, std::string fontPath)
 
 Graphics::~Graphics() {
   freeArt();
+  destroyReleased(~size_t{0}, 0);
   freeTexts();
   for (auto& [id, s] : surfaces_)
     if (s.texture) SDL_DestroyTexture(s.texture);
@@ -114,11 +153,46 @@ void Graphics::check(int rc, const char* what) {
 }
 
 void Graphics::freeArt() {
-  for (auto& [s, a] : art_)
-    for (SDL_Texture* t : a.frames)
-      if (t) SDL_DestroyTexture(t);
+  // Handing a whole room's textures back at once costs the driver tens of
+  // milliseconds; they are no longer drawn from now, and go back a few at a time.
+  for (auto& [surface, t] : textures_)
+    if (t.texture) {
+      released_.push_back({t.texture, t.bytes});
+      releasedBytes_ += t.bytes;
+    }
+  textures_.clear();
   art_.clear();
   artBytes_ = 0;
+}
+
+// Released textures wait to be reused by a picture of the same size (every frame of a
+// transition is one), which spares the driver making a new one; what the pool holds
+// beyond its cap goes back a little each render.
+SDL_Texture* Graphics::reuseTexture(Uint32 format, int w, int h) {
+  for (auto it = released_.rbegin(); it != released_.rend(); ++it) {
+    int tw = 0, th = 0;
+    Uint32 tf = 0;
+    if (SDL_QueryTexture(it->first, &tf, nullptr, &tw, &th) == 0 && tf == format && tw == w && th == h) {
+      SDL_Texture* t = it->first;
+      releasedBytes_ -= std::min(releasedBytes_, it->second);
+      released_.erase(std::next(it).base());
+      return t;
+    }
+  }
+  return nullptr;
+}
+
+void Graphics::destroyReleased(size_t bytes, size_t keep) {
+  const ArtTimer timed(artMs_);
+  size_t done = 0;
+  // The oldest first: the newest are the likeliest to be asked for again.
+  while (!released_.empty() && releasedBytes_ > keep && done < bytes) {
+    SDL_DestroyTexture(released_.front().first);
+    const size_t n = released_.front().second;
+    done += std::max<size_t>(n, 1);
+    releasedBytes_ -= std::min(releasedBytes_, n);
+    released_.pop_front();
+  }
 }
 
 void Graphics::freeTexts() {
@@ -146,7 +220,10 @@ void Graphics::handleEvent(const SDL_Event& e) {
   }
   surfaces_.clear();
   // After a device reset every texture is gone; the art comes back as it is drawn.
-  if (e.type == SDL_RENDER_DEVICE_RESET) releaseTextures();
+  if (e.type == SDL_RENDER_DEVICE_RESET) {
+    releaseTextures();
+    destroyReleased(~size_t{0}, 0);
+  }
 }
 
 // ---- art ---------------------------------------------------------------------------
@@ -154,30 +231,17 @@ void Graphics::handleEvent(const SDL_Event& e) {
 Graphics::SpriteArt& Graphics::art(const Sprite* s) {
   SpriteArt& a = art_[s];
   if (a.scale == scale_) return a;
-  for (SDL_Texture* t : a.frames)
-    if (t) SDL_DestroyTexture(t);
-  artBytes_ -= std::min(artBytes_, static_cast<size_t>(a.w) * a.h * 4 *
-                                       std::count_if(a.frames.begin(), a.frames.end(),
-                                                     [](SDL_Texture* t) { return t; }));
+  for (size_t k = 0; k < a.frames.size(); ++k) dropFrame(a, k);
   a = SpriteArt{};
   a.scale = scale_;
   a.placeholder = true;
   if (s->file.empty()) return a;  // art still to come: drawn as a box
   static std::set<std::string> reported;
-  auto text = svgText_.find(s);
-  if (text == svgText_.end()) {
-    std::string content;
-    if (FILE* f = std::fopen(s->file.c_str(), "rb")) {
-      char buf[65536];
-      size_t n;
-      while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) content.append(buf, n);
-      std::fclose(f);
-    } else if (reported.insert(s->name).second) {
+  if (!std::filesystem::exists(s->file)) {
+    if (reported.insert(s->name).second)
       SDL_Log("tarnel: sprite %s has no art at %s; drawn as a box", s->name.c_str(), s->file.c_str());
-    }
-    text = svgText_.emplace(s, std::move(content)).first;
+    return a;
   }
-  if (text->second.empty()) return a;
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(r_, &info);
   const int maxW = info.max_texture_width > 0 ? info.max_texture_width : 16384;
@@ -186,40 +250,120 @@ Graphics::SpriteArt& Graphics::art(const Sprite* s) {
   a.w = std::max(1, px(s->width * scale));
   a.h = std::max(1, px(s->height * scale));
   a.frames.assign(static_cast<size_t>(s->frames), nullptr);
+  a.pixels.assign(static_cast<size_t>(s->frames), nullptr);
   a.used.assign(static_cast<size_t>(s->frames), 0);
   a.placeholder = false;
   return a;
 }
 
+// Frames with identical pixels (a held pose, the closed transition) share one texture.
+void Graphics::dropFrame(SpriteArt& a, size_t k) {
+  if (k >= a.frames.size() || !a.frames[k]) return;
+  auto it = textures_.find(a.pixels[k]);
+  if (it != textures_.end() && --it->second.users <= 0) {
+    released_.push_back({it->second.texture, it->second.bytes});
+    releasedBytes_ += it->second.bytes;
+    artBytes_ -= std::min(artBytes_, it->second.bytes);
+    textures_.erase(it);
+  }
+  a.frames[k] = nullptr;
+  a.pixels[k] = nullptr;
+}
+
+// Puts a raster on the card, a band of rows at a time within this render's share of
+// uploads, so that a big picture takes a few renders instead of stalling one. Null
+// until the last row is up.
+SDL_Texture* Graphics::upload(const RasterCache::Raster& raster) {
+  SDL_Surface* px = raster.get();
+  auto it = textures_.find(px);
+  if (it == textures_.end()) {
+    SDL_Texture* t = reuseTexture(px->format->format, px->w, px->h);
+    if (!t) t = SDL_CreateTexture(r_, px->format->format, SDL_TEXTUREACCESS_STATIC, px->w, px->h);
+    if (!t) {
+      // A renderer that cannot take the raster's own layout converts it in one go.
+      t = SDL_CreateTextureFromSurface(r_, px);
+      if (!t) return nullptr;
+      check(SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND), "SDL_SetTextureBlendMode");
+      const size_t bytes = static_cast<size_t>(px->w) * px->h * 4;
+      artBytes_ += bytes;
+      textures_[px] = {t, raster, px->h, 0, bytes};
+      return t;
+    }
+    check(SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND), "SDL_SetTextureBlendMode");
+    it = textures_.emplace(px, SharedTexture{t, raster, 0, 0, static_cast<size_t>(px->w) * px->h * 4}).first;
+  }
+  SharedTexture& st = it->second;
+  if (st.rows < px->h) {
+    // Bands of about a megabyte, as many as this render's share of time allows, and at
+    // least one a render so that even a huge picture gets there.
+    const int band = std::max(1, (1 << 20) / std::max(1, px->pitch));
+    while (st.rows < px->h) {
+      if (!waitForArt_ && bandsThisRender_ > 0 && artMs_ + threadMs() - opStart_ >= kRenderArtMs) break;
+      const int rows = waitForArt_ ? px->h - st.rows : std::min(band, px->h - st.rows);
+      const SDL_Rect r{0, st.rows, px->w, rows};
+      check(SDL_UpdateTexture(st.texture, &r, static_cast<const Uint8*>(px->pixels) + st.rows * px->pitch,
+                              px->pitch),
+            "SDL_UpdateTexture");
+      st.rows += rows;
+      ++bandsThisRender_;
+    }
+    if (st.rows < px->h) return nullptr;
+    artBytes_ += st.bytes;
+  }
+  return st.texture;
+}
+
 SDL_Texture* Graphics::frameTexture(const Sprite* s, int frame) {
+  artPending_ = false;
   SpriteArt& a = art(s);
   if (a.placeholder || a.frames.empty()) return nullptr;
   const int n = static_cast<int>(a.frames.size());
   const int k = ((frame % n) + n) % n;
   a.used[k] = renders_;
   if (a.frames[k]) return a.frames[k];
-  std::string why;
-  const std::string one = svgFrame(svgText_[s], s->frames, k, a.w, a.h, &why);
-  SDL_Surface* surf = nullptr;
-  if (!one.empty()) {
-    SDL_RWops* rw = SDL_RWFromConstMem(one.data(), static_cast<int>(one.size()));
-    surf = rw ? IMG_LoadSizedSVG_RW(rw, a.w, a.h) : nullptr;
-    if (rw) SDL_RWclose(rw);
-    if (!surf) why = SDL_GetError();
+  const ArtTimer timed(artMs_);
+  opStart_ = timed.start;
+  bool failed = false;
+  RasterCache::Raster raster;
+  // Once this render has spent its share, the rest waits for the next (many small
+  // pictures after a room start cost as much as one big one).
+  if (waitForArt_ || artMs_ < kRenderArtMs)
+    raster = rasters_.get({s, k, a.w, a.h}, waitForArt_, &failed);
+  SDL_Texture* t = raster ? upload(raster) : nullptr;
+  if (!t && !failed && (!raster || textures_.count(raster.get()))) {
+    // Still being made or going up: the nearest frame already on the card stands in,
+    // else nothing is drawn this time.
+    for (int d = 1; d < n; ++d)
+      if (SDL_Texture* other = a.frames[(k - d + n) % n]) return other;
+    artPending_ = true;
+    return nullptr;
   }
-  SDL_Texture* t = surf ? SDL_CreateTextureFromSurface(r_, surf) : nullptr;
-  if (surf) SDL_FreeSurface(surf);
   if (!t) {
     SDL_Log("tarnel: cannot draw the art of %s (%s): %s; drawn as a box", s->name.c_str(),
-            s->file.c_str(), why.empty() ? SDL_GetError() : why.c_str());
+            s->file.c_str(), SDL_GetError());
     a.placeholder = true;
     return nullptr;
   }
-  check(SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND), "SDL_SetTextureBlendMode");
   a.frames[k] = t;
-  artBytes_ += static_cast<size_t>(a.w) * a.h * 4;
+  a.pixels[k] = raster.get();
+  ++textures_[raster.get()].users;
   if (artBytes_ > kArtBudget) trimArt();
   return a.frames[k];
+}
+
+void Graphics::prefetch(const std::vector<const Sprite*>& sprites) {
+  if (outW_ <= 0 || outH_ <= 0 || !haveFrame_) {
+    prefetchLater_.insert(prefetchLater_.end(), sprites.begin(), sprites.end());
+    return;
+  }
+  std::vector<RasterCache::Key> keys;
+  for (const Sprite* s : sprites) {
+    if (!s) continue;
+    const SpriteArt& a = art(s);
+    if (a.placeholder) continue;
+    for (int k = 0; k < static_cast<int>(a.frames.size()); ++k) keys.push_back({s, k, a.w, a.h});
+  }
+  rasters_.prefetch(keys);
 }
 
 // Keeps the video memory the art takes within its budget: the frames drawn longest ago
@@ -237,9 +381,7 @@ void Graphics::trimArt() {
   std::sort(all.begin(), all.end(), [](const Entry& x, const Entry& y) { return x.used < y.used; });
   for (const Entry& e : all) {
     if (artBytes_ <= kArtBudget * 3 / 4) break;
-    SDL_DestroyTexture(e.art->frames[e.frame]);
-    e.art->frames[e.frame] = nullptr;
-    artBytes_ -= std::min(artBytes_, static_cast<size_t>(e.art->w) * e.art->h * 4);
+    dropFrame(*e.art, e.frame);
   }
 }
 
@@ -370,6 +512,7 @@ void Graphics::drawSprite(const DrawCommand& c, const Transform& xf) {
   if (!s || c.xscale == 0 || c.yscale == 0 || c.alpha <= 0) return;
   SDL_Color col = toColour(c.colour, c.alpha);
   SDL_Texture* t = frameTexture(s, c.frame);
+  if (!t && artPending_) return noteMissing();
   if (!t) {
     // The mask's box, turned and scaled as the image would be.
     const double a = degToRad(c.angle), ca = std::cos(a), sa = std::sin(a);
@@ -413,6 +556,7 @@ void Graphics::drawStretched(const DrawCommand& c, const Transform& xf) {
   const double l = std::round(xf.X(c.x)), t = std::round(xf.Y(c.y));
   const double r = std::round(xf.X(c.x + c.w)), b = std::round(xf.Y(c.y + c.h));
   SDL_Texture* tex = frameTexture(s, c.frame);
+  if (!tex && artPending_) return noteMissing();
   if (!tex) {
     const double q[8] = {l, t, r, t, r, b, l, b};
     drawPlaceholder(s, q, col);
@@ -437,6 +581,7 @@ void Graphics::drawTiled(const DrawCommand& c, const Transform& xf, const ViewRe
   if ((x1 - x0) / c.w * (y1 - y0) / c.h > 20000) return;  // a tiny image over a huge view
   SDL_Color col = toColour(kWhite, c.alpha);
   SDL_Texture* tex = frameTexture(s, 0);
+  if (!tex && artPending_) return noteMissing();
   if (tex) setTextureBlend(tex, c.blend, col);
   for (double y = y0; y < y1; y += c.h) {
     for (double x = x0; x < x1; x += c.w) {
@@ -561,6 +706,7 @@ void Graphics::drawStrip(const DrawCommand& c, const Transform& xf, bool texture
   if (n < 3) return;
   SDL_Color col = toColour(c.colour, c.alpha);
   SDL_Texture* tex = textured && c.sprite ? frameTexture(c.sprite, c.frame) : nullptr;
+  if (textured && !tex && artPending_) return noteMissing();
   if (textured && !tex) col = placeholderColour(c.sprite ? c.sprite->name : "");
   std::vector<float> xy, uv;
   xy.reserve(2 * n);
@@ -610,6 +756,15 @@ void Graphics::drawSurface(const DrawCommand& c, const Transform& xf) {
 // ---- frames ------------------------------------------------------------------------
 
 void Graphics::runSurfaceCommands(const Frame& frame) {
+  // A surface is drawn into once and then kept: what goes into it cannot come a frame
+  // late, so its art is waited for.
+  const bool waited = waitForArt_;
+  waitForArt_ = true;
+  struct Restore {
+    bool& flag;
+    bool value;
+    ~Restore() { flag = value; }
+  } restore{waitForArt_, waited};
   SDL_Texture* screen = SDL_GetRenderTarget(r_);
   Surface* into = nullptr;
   Transform xf;
@@ -706,6 +861,30 @@ void Graphics::submit(const Frame& frame) {
     scale_ = fitView(frame.view.w, frame.view.h, outW_, outH_).h / frame.view.h;
   runSurfaceCommands(current_);
   collectSurfaces(frame.number);
+  if (!prefetchLater_.empty() && outW_ > 0 && outH_ > 0) {
+    std::vector<const Sprite*> later;
+    later.swap(prefetchLater_);
+    prefetch(later);
+  }
+}
+
+// This render's uploads go first to what is drawn last: the picture in front (a
+// transition closing over the level) before what it covers.
+void Graphics::claimUploads(const Frame& f) {
+  bandsThisRender_ = 0;
+  if (waitForArt_) return;
+  bool inSurface = false;
+  for (auto c = f.commands.rbegin(); c != f.commands.rend(); ++c) {
+    // Walking backwards, a surface's commands lie between its reset and its target.
+    if (c->type == DrawCommand::ResetTarget) inSurface = true;
+    if (c->type == DrawCommand::SetTarget) inSurface = false;
+    if (inSurface || !c->sprite || c->alpha <= 0) continue;
+    if (c->type == DrawCommand::SpriteFrame || c->type == DrawCommand::SpriteStretched ||
+        c->type == DrawCommand::TexturedStrip)
+      frameTexture(c->sprite, c->frame);
+    else if (c->type == DrawCommand::Tiled)
+      frameTexture(c->sprite, 0);
+  }
 }
 
 void Graphics::setOutputSize(int w, int h) {
@@ -715,6 +894,9 @@ void Graphics::setOutputSize(int w, int h) {
 
 void Graphics::render(double t, int outW, int outH) {
   ++renders_;
+  artMs_ = 0;
+  pendingDraws_ = 0;
+  destroyReleased(waitForArt_ ? ~size_t{0} : kDestroyBudget, kReusePool);
   setOutputSize(outW, outH);
   Frame f = haveFrame_ ? interpolateFrames(previous_, current_, t, continuous_) : current_;
   if (f.view.w <= 0 || f.view.h <= 0) f.view = {0, 0, 896, 504};
@@ -733,6 +915,7 @@ void Graphics::render(double t, int outW, int outH) {
   check(SDL_RenderSetClipRect(r_, &clip), "SDL_RenderSetClipRect");
 
   const Transform xf{f.view.x, f.view.y, port_.x, port_.y, port_.w / f.view.w, port_.h / f.view.h};
+  claimUploads(f);
   bool inSurface = false;
   for (const DrawCommand& c : f.commands) {
     if (c.type == DrawCommand::SetTarget) inSurface = true;

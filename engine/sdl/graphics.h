@@ -6,11 +6,13 @@
 #include <SDL_pixels.h>
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "engine/backend.h"
+#include "engine/sdl/raster_cache.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -39,7 +41,20 @@ class Graphics : public engine::Graphics {
   // into surfaces at once, so surface contents follow logic frames, not renders.
   void submit(const Frame& frame) override;
   std::vector<int> takeLostSurfaces() override;
+  // Frees the textures; the rasters they were made from stay, so drawing them again
+  // costs an upload, not a rasterisation.
   void releaseTextures() override;
+  // Has the workers rasterise every frame of these sprites at the current scale.
+  void prefetch(const std::vector<const Sprite*>& sprites) override;
+  // Whether a frame whose raster is not made yet waits for it (screenshots, tests) or
+  // is left out until a worker has made it (the player's window: no frame stalls).
+  void setWaitForArt(bool wait) { waitForArt_ = wait; }
+  RasterCache& rasters() { return rasters_; }
+  // Milliseconds the last render spent making art ready: rasterising on this thread,
+  // waiting for a worker, uploading.
+  double lastArtMs() const { return artMs_; }
+  // Frames in the last render left out because their art was not ready.
+  int lastPending() const { return pendingDraws_; }
 
   // The next frame does not follow on from the last (the room changed): no
   // interpolation across it.
@@ -76,7 +91,16 @@ class Graphics : public engine::Graphics {
     bool placeholder = false;
     int w = 0, h = 0;  // pixels of one frame
     std::vector<SDL_Texture*> frames;
+    std::vector<SDL_Surface*> pixels;  // the raster each frame's texture was made from
     std::vector<uint64_t> used;  // render of the last draw, per frame
+  };
+  // One texture per distinct raster, shared by the frames that look the same.
+  struct SharedTexture {
+    SDL_Texture* texture = nullptr;
+    RasterCache::Raster raster;  // held while its rows are still going up
+    int rows = 0;                // rows uploaded so far
+    int users = 0;               // frames showing it
+    size_t bytes = 0;
   };
   struct Surface {
     SDL_Texture* texture = nullptr;
@@ -105,6 +129,12 @@ class Graphics : public engine::Graphics {
 
   SpriteArt& art(const Sprite* s);
   SDL_Texture* frameTexture(const Sprite* s, int frame);
+  SDL_Texture* upload(const RasterCache::Raster& raster);
+  void dropFrame(SpriteArt& a, size_t frame);
+  void claimUploads(const Frame& f);
+  void noteMissing() { ++pendingDraws_; }
+  void destroyReleased(size_t bytes, size_t keep);
+  SDL_Texture* reuseTexture(Uint32 format, int w, int h);
   TTF_Font* font(int pixels);
   void fillPolygon(const double* xy, int n, SDL_Color colour, SDL_BlendMode mode);
   void triangles(const std::vector<float>& xy, const std::vector<float>& uv, SDL_Texture* tex,
@@ -125,7 +155,17 @@ class Graphics : public engine::Graphics {
   double scale_ = 1;  // pixels per room unit on the output
   Port port_;
   std::map<const Sprite*, SpriteArt> art_;
-  std::map<const Sprite*, std::string> svgText_;  // the files, read once
+  RasterCache rasters_;
+  std::map<SDL_Surface*, SharedTexture> textures_;
+  int bandsThisRender_ = 0;  // bands of rows sent to the card in this render
+  double opStart_ = 0;       // when the art being made ready now was started
+  std::deque<std::pair<SDL_Texture*, size_t>> released_;  // freed, waiting to be reused
+  size_t releasedBytes_ = 0;
+  double artMs_ = 0;
+  int pendingDraws_ = 0;  // bytes this render may still send to the card
+  bool waitForArt_ = true;
+  bool artPending_ = false;  // the last frameTexture found its raster still being made
+  std::vector<const Sprite*> prefetchLater_;  // asked for before the scale was known
   size_t artBytes_ = 0;
   void trimArt();
   std::map<int, Surface> surfaces_;

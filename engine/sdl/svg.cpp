@@ -6,6 +6,29 @@
 
 namespace engine::sdl {
 
+namespace {
+
+// A strip whose frames each start with a marker comment, <!--f K-->, keeps the shapes
+// of frame K between its marker and the next (or the end of the root): those, with
+// whatever precedes the first marker, are all that frame needs. Empty when the strip
+// has no markers.
+std::string frameShapes(const std::string& svg, size_t rootEnd, int frame) {
+  const size_t first = svg.find("<!--f ", rootEnd);
+  if (first == std::string::npos) return {};
+  const std::string marker = "<!--f " + std::to_string(frame) + "-->";
+  const size_t at = svg.find(marker, first);
+  const size_t close = svg.rfind("</svg>");
+  if (close == std::string::npos || close < first) return {};
+  std::string out = svg.substr(rootEnd + 1, first - rootEnd - 1);
+  if (at == std::string::npos || at > close) return out.empty() ? std::string(" ") : out;
+  const size_t from = at + marker.size();
+  size_t to = svg.find("<!--f ", from);
+  if (to == std::string::npos || to > close) to = close;
+  return out + svg.substr(from, to - from);
+}
+
+}  // namespace
+
 std::string svgFrame(const std::string& svg, int frames, int frame, int outW, int outH,
                      std::string* error) {
   auto fail = [&](const char* why) {
@@ -56,7 +79,10 @@ std::string svgFrame(const std::string& svg, int frames, int frame, int outW, in
   std::snprintf(box, sizeof box, " width=\"%d\" height=\"%d\" viewBox=\"%.6g %.6g %.6g %.6g\"", outW,
                 outH, vb[0] + fw * frame, vb[1], fw, vb[3]);
   const bool empty = !tag.empty() && tag.back() == '/';
-  return svg.substr(0, start) + "<svg" + kept + box + (empty ? "/" : "") + svg.substr(end);
+  std::string head = svg.substr(0, start) + "<svg" + kept + box + (empty ? "/" : "");
+  if (const std::string body = frameShapes(svg, end, frame); !body.empty())
+    return head + ">" + body + "</svg>\n";
+  return head + svg.substr(end);
 }
 
 }  // namespace engine::sdl

@@ -2,6 +2,7 @@
 // hero, and the magnet field of two world-2 levels.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "core/flow.h"
@@ -184,4 +185,27 @@ TEST(RoomStart, EveryRoomStartReleasesTheTextures) {
   ASSERT_EQ(t.framesUntilThaw(), 23);
   dieAndRestart(t);
   EXPECT_EQ(t.h.backend.graphics.releases, before + 3);
+}
+
+TEST(RoomStart, EveryRoomStartAsksAheadForWhatCanComeUpOverIt) {
+  BootedGame t;
+  t.room("M1L2", levelMap(pitAhead()));
+  t.boot();
+  auto asked = [&](const std::string& name) {
+    for (const engine::Sprite* s : t.h.backend.graphics.prefetched)
+      if (s && s->name == name) return true;
+    return false;
+  };
+  t.enterLevel("M1L2");
+  // The level's own art, and what a death, the finish, the pause menu or a power switch
+  // puts up without warning.
+  for (const char* name : {"sprtBlockM1", "sprtPlayerWalkRight", "sprtM1Transition", "sprtM1Complete",
+                           "sprtM1Pause", "backM1Dim", "backM1Dark", "sprtDeath1", "sprtFinishNext"})
+    EXPECT_TRUE(asked(name)) << name;
+  EXPECT_FALSE(asked("sprtM2Transition")) << "another world's art waits for that world";
+  auto place = [&](const std::string& name) {
+    const auto& list = t.h.backend.graphics.prefetched;
+    return std::find_if(list.begin(), list.end(), [&](auto* s) { return s->name == name; }) - list.begin();
+  };
+  EXPECT_LT(place("sprtM1Transition"), place("sprtM1Complete")) << "a death can come first";
 }

@@ -221,6 +221,29 @@ TEST(SvgFrame, CutsOneFrameOutOfAStripAtTheAskedSize) {
   SDL_FreeSurface(s);
 }
 
+TEST(SvgFrame, AMarkedStripGivesEachFrameOnlyItsOwnShapes) {
+  const std::string strip =
+      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"30\" height=\"10\" viewBox=\"0 0 30 10\">\n"
+      "<!--f 0-->\n<rect x=\"0\" width=\"10\" height=\"10\" fill=\"#ff0000\"/>\n"
+      "<!--f 1-->\n<rect x=\"10\" width=\"10\" height=\"10\" fill=\"#00ff00\"/>\n"
+      "<!--f 2-->\n</svg>\n";
+  const std::string one = svgFrame(strip, 3, 1, 40, 40);
+  EXPECT_NE(one.find("#00ff00"), std::string::npos) << one;
+  EXPECT_EQ(one.find("#ff0000"), std::string::npos) << one;
+  EXPECT_NE(one.find("viewBox=\"10 0 10 10\""), std::string::npos) << one;
+  const std::string last = svgFrame(strip, 3, 2, 40, 40);
+  EXPECT_EQ(last.find("<rect"), std::string::npos) << "an empty frame keeps nothing: " << last;
+  const std::pair<std::string, Uint32> cuts[] = {{one, 0x00FF00FFu}, {last, 0u}};
+  for (const auto& [cut, middle] : cuts) {
+    SDL_RWops* rw = SDL_RWFromConstMem(cut.data(), static_cast<int>(cut.size()));
+    SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, 40, 40);
+    SDL_RWclose(rw);
+    ASSERT_NE(s, nullptr) << SDL_GetError() << "\n" << cut;
+    EXPECT_EQ(pixel(s, 20, 20), middle);
+    SDL_FreeSurface(s);
+  }
+}
+
 TEST(SvgFrame, WorksFromTheSizeAloneAndRefusesWhatIsNotSvg) {
   const std::string one = svgFrame("<svg width='20' height='10'><g/></svg>", 2, 1, 8, 8);
   EXPECT_NE(one.find("viewBox=\"10 0 10 10\""), std::string::npos) << one;

@@ -204,6 +204,25 @@ TEST_P(Render, ShapesTextPlaceholdersAndTheSubtractiveBlend) {
   EXPECT_EQ(graphics_->failures(), 0);
 }
 
+TEST_P(Render, ReleasedTexturesComeBackFromTheirRastersWithoutRasterisingAgain) {
+  Frame f = frame();
+  DrawCommand& c = add(f, DrawCommand::SpriteFrame);
+  c.sprite = &strip_;
+  c.frame = 1;
+  c.x = 20;
+  c.y = 20;
+  graphics_->submit(f);
+  render();
+  EXPECT_RGB(at(20, 20), 0, 255, 0);
+  const uint64_t made = graphics_->rasters().made();
+  EXPECT_EQ(made, 1u);
+  graphics_->releaseTextures();  // a room start
+  graphics_->submit(f);
+  render();
+  EXPECT_RGB(at(20, 20), 0, 255, 0);
+  EXPECT_EQ(graphics_->rasters().made(), made);
+}
+
 TEST_P(Render, TiledBackgroundsCoverTheView) {
   Frame f = frame();
   f.view = {1000, 0, 160, 90};

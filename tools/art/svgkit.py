@@ -275,7 +275,15 @@ class Sprite:
 
     def svg(self):
         W = self.w * self.frames
-        body = '\n'.join(s for c in self.canvases for s in c.out)
+        # Each frame of a strip starts with a marker, so that the game can rasterise one
+        # frame by reading only its own shapes (a strip of 60 full-screen frames would
+        # otherwise cost 60 frames' worth of parsing for every one drawn).
+        parts = []
+        for k, c in enumerate(self.canvases):
+            if self.frames > 1:
+                parts.append('<!--f %d-->' % k)
+            parts.extend(c.out)
+        body = '\n'.join(parts)
         return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">\n%s\n</svg>\n'
                 % (W, self.h, W, self.h, body))
 
