@@ -34,7 +34,7 @@ constexpr size_t kRasterBudget = size_t{1024} << 20;
 
 // Milliseconds one render may spend making art ready before leaving the rest to the
 // next; and bytes of released textures one render hands back to the driver.
-constexpr double kRenderArtMs = 3;
+constexpr double kRenderArtMs = 2;
 constexpr size_t kDestroyBudget = size_t{16} << 20;
 // Video memory that released textures may keep while they wait to be reused.
 constexpr size_t kReusePool = size_t{160} << 20;
