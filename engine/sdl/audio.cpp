@@ -3,9 +3,44 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <type_traits>
 
 namespace engine::sdl {
+
+namespace {
+
+// The mix: music and effects each well below full scale, so that a track and a couple
+// of effects together still have headroom; whatever piles up beyond that (a burst of
+// effects over a loud bar) is held under the ceiling by the limiter on the output.
+constexpr double kEffectsLevel = 0.7, kMusicLevel = 0.55;
+constexpr float kCeiling = 0.94f;     // about -0.5 dBFS
+constexpr float kReleaseSeconds = 0.12f;
+
+}  // namespace
+
+// Runs on the audio thread over every mixed buffer: the gain drops at once to what keeps
+// the loudest sample under the ceiling, and recovers smoothly afterwards.
+void Audio::limit(void* self, Uint8* stream, int len) {
+  Audio& a = *static_cast<Audio*>(self);
+  const float release = 1.0f - std::exp(-1.0f / (kReleaseSeconds * static_cast<float>(a.rate_)));
+  auto run = [&](auto* samples, size_t count, float full) {
+    const int ch = std::max(1, a.outChannels_);
+    for (size_t i = 0; i + ch <= count; i += ch) {
+      float peak = 0;
+      for (int c = 0; c < ch; ++c) peak = std::max(peak, std::fabs(static_cast<float>(samples[i + c])) / full);
+      if (peak * a.limiterGain_ > kCeiling) a.limiterGain_ = kCeiling / peak;
+      for (int c = 0; c < ch; ++c) samples[i + c] = static_cast<std::remove_reference_t<decltype(samples[0])>>(samples[i + c] * a.limiterGain_);
+      a.limiterGain_ += (1.0f - a.limiterGain_) * release;
+    }
+  };
+  if (a.format_ == AUDIO_F32SYS)
+    run(reinterpret_cast<float*>(stream), static_cast<size_t>(len) / sizeof(float), 1.0f);
+  else if (a.format_ == AUDIO_S16SYS)
+    run(reinterpret_cast<Sint16*>(stream), static_cast<size_t>(len) / sizeof(Sint16), 32768.0f);
+}
 
 int chooseChannel(const std::vector<ChannelState>& channels, int priority) {
   int best = -1;
@@ -32,11 +67,16 @@ Audio::Audio(std::string soundsDir, std::string musicDir, int channels)
     return;
   }
   Mix_Init(MIX_INIT_OGG);
-  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+  // Mixed in floating point, which does not saturate between the sounds it adds up, so
+  // the limiter sees the real sum; the device's own format is SDL's business.
+  if (Mix_OpenAudioDevice(44100, AUDIO_F32SYS, 2, 1024, nullptr, 0) != 0 &&
+      Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
     SDL_Log("tarnel: no audio device (%s); playing silently", Mix_GetError());
     return;
   }
   open_ = true;
+  Mix_QuerySpec(&rate_, &format_, &outChannels_);
+  Mix_SetPostMix(&Audio::limit, this);
   Mix_AllocateChannels(channels);
   channels_.resize(static_cast<size_t>(channels));
   applyGain();
@@ -44,6 +84,7 @@ Audio::Audio(std::string soundsDir, std::string musicDir, int channels)
 
 Audio::~Audio() {
   if (!open_) return;
+  Mix_SetPostMix(nullptr, nullptr);
   Mix_HaltChannel(-1);
   Mix_HaltMusic();
   for (auto& [n, c] : chunks_)
@@ -131,12 +172,12 @@ void Audio::setMasterGain(double gain) {
   applyGain();
 }
 
-// SDL_mixer keeps the volume of effects and of music apart: the master gain sets both.
+// SDL_mixer keeps the volume of effects and of music apart: the master gain sets both,
+// each at its level in the mix.
 void Audio::applyGain() {
   if (!open_) return;
-  const int v = static_cast<int>(gain_ * MIX_MAX_VOLUME + 0.5);
-  Mix_Volume(-1, v);
-  Mix_VolumeMusic(v);
+  Mix_Volume(-1, static_cast<int>(gain_ * kEffectsLevel * MIX_MAX_VOLUME + 0.5));
+  Mix_VolumeMusic(static_cast<int>(gain_ * kMusicLevel * MIX_MAX_VOLUME + 0.5));
 }
 
 void Audio::suspend() {

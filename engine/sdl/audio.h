@@ -1,5 +1,7 @@
 #pragma once
 // Sound effects and music through SDL_mixer.
+#include <SDL_stdinc.h>
+
 #include <cstdint>
 #include <map>
 #include <string>
@@ -48,11 +50,16 @@ class Audio : public engine::Audio {
   Mix_Chunk* chunk(const std::string& name);
   Mix_Music* music(const std::string& name);
   void applyGain();
+  static void limit(void* self, Uint8* stream, int len);
 
   std::string soundsDir_, musicDir_;
   bool open_ = false;
   bool suspended_ = false;
   double gain_ = 1;
+  // The output as the mixer hands it over, and the limiter's gain (audio thread only).
+  int rate_ = 44100, outChannels_ = 2;
+  Uint16 format_ = 0;
+  float limiterGain_ = 1;
   std::map<std::string, Mix_Chunk*> chunks_;
   std::map<std::string, Mix_Music*> tracks_;
   struct Channel {

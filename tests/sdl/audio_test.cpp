@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -90,12 +93,70 @@ TEST_F(Mixer, MusicLoopsAndTheMasterGainMutesMusicAndEffectsTogether) {
   EXPECT_EQ(Mix_Volume(0, -1), 0);
   EXPECT_EQ(Mix_Volume(1, -1), 0);
   audio_->setMasterGain(1);
-  EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME);
-  EXPECT_EQ(Mix_Volume(1, -1), MIX_MAX_VOLUME);
+  // Each at its level in the mix, below full scale.
+  EXPECT_GT(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 3);
+  EXPECT_LT(Mix_VolumeMusic(-1), MIX_MAX_VOLUME);
+  EXPECT_GT(Mix_Volume(1, -1), MIX_MAX_VOLUME / 3);
+  EXPECT_LT(Mix_Volume(1, -1), MIX_MAX_VOLUME);
   audio_->suspend();
   EXPECT_TRUE(Mix_PausedMusic());
   audio_->resume();
   EXPECT_FALSE(Mix_PausedMusic());
   audio_->stopMusic();
   EXPECT_FALSE(Mix_PlayingMusic());
+}
+
+// The real output, written by SDL's disk audio driver: a world's track with a burst of
+// the loudest effects over it, all started together and again through one second.
+TEST(Mix, ABusySecondNeverReachesFullScale) {
+  const auto out = std::filesystem::path(testing::TempDir()) /
+                   ("tarnel_mix_" + std::to_string(getpid()) + ".raw");
+  SDL_setenv("SDL_AUDIODRIVER", "disk", 1);
+  SDL_setenv("SDL_DISKAUDIOFILE", out.string().c_str(), 1);
+  Uint16 format = 0;
+  int channels = 0;
+  {
+    engine::sdl::Audio audio(std::string(TARNEL_ASSETS_DIR) + "/sounds",
+                             std::string(TARNEL_ASSETS_DIR) + "/music", 16);
+    if (!audio.open()) {
+      SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+      GTEST_SKIP() << "no disk audio driver here";
+    }
+    int rate = 0;
+    Mix_QuerySpec(&rate, &format, &channels);
+    audio.playMusic("sndMusicM1");
+    const char* loud[] = {"sndFire", "sndMagicoFugir", "sndElecon", "sndIndioMorte", "sndCanon",
+                          "sndSwitchElec", "sndMacaco", "sndDiamantes"};
+    for (int burst = 0; burst < 4; ++burst) {
+      for (const char* name : loud) audio.playSound(name, 1);
+      SDL_Delay(300);
+    }
+  }
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+
+  std::ifstream in(out, std::ios::binary);
+  const std::string raw((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::filesystem::remove(out);
+  double peak = 0;
+  size_t samples = 0;
+  if (format == AUDIO_F32SYS) {
+    samples = raw.size() / sizeof(float);
+    for (size_t i = 0; i < samples; ++i) {
+      float v;
+      std::memcpy(&v, raw.data() + i * sizeof v, sizeof v);
+      peak = std::max(peak, static_cast<double>(std::fabs(v)));
+    }
+  } else {
+    ASSERT_EQ(format, AUDIO_S16SYS);
+    samples = raw.size() / 2;
+    for (size_t i = 0; i < samples; ++i) {
+      int16_t v;
+      std::memcpy(&v, raw.data() + i * 2, 2);
+      peak = std::max(peak, std::abs(static_cast<int>(v)) / 32768.0);
+    }
+  }
+  ASSERT_GT(samples, size_t{44100}) << "about a second was written";
+  EXPECT_GT(peak, 0.3) << "the burst is loud";
+  EXPECT_LT(peak, 0.99) << "and never clips";
 }
