@@ -29,7 +29,8 @@ const char* const kMenus[] = {
     "backMenuMundos1", "backMenuMundos2", "sprtMundo1", "sprtMundo2", "sprtMundo3",
     "sprtMundo4", "sprtMundo5", "sprtBackButton", "backOptions1", "backOptions2", "sprtSound",
     "sprtHTP", "sprtAchievements", "sprtCredits", "sprtFrame", "sprtHeaderTop",
-    "sprtHeaderName", "sprtNiveisCity", "sprtStars", "backDark"};
+    "sprtHeaderName", "sprtNiveisCity", "sprtStars", "sprtMenuFrameMain", "sprtMenuFrameOptions",
+    "backDark"};
 
 bool isMenu(const std::string& room) {
   return room.rfind("Menu", 0) == 0 || room == "Orvane" || room == "Init";

@@ -83,7 +83,8 @@ void objInicio::onDraw() {
   if (!inSplash(*this)) return;
   engine::Draw& d = game().draw();
   const engine::View& v = room().view();
-  d.background(game().sprite("backOrvane1"), v.x + v.w * 0.5 - 448, v.y);
+  const engine::Sprite* left = game().sprite("backOrvane1");
+  d.background(left, v.x + v.w * 0.5 - left->width, v.y);
   d.background(game().sprite("backOrvane2"), v.x + 448 * G().width / 896, v.y);
   d.colour = color;
   d.alpha = alpha;

@@ -1,5 +1,7 @@
 #include "menus/shell.h"
 
+#include <algorithm>
+
 #include <cmath>
 #include <map>
 
@@ -48,6 +50,20 @@ const char* halvesOf(const std::string& room) {
   return it == halves.end() ? nullptr : it->second;
 }
 
+// The frame behind a screen's buttons stands where the buttons do: its middle on their
+// column, as wide as their spread.
+void drawButtonFrame(engine::Game& game, const std::string& room) {
+  engine::Draw& d = game.draw();
+  if (room == "MenuPrincipal") {
+    // Round the play and options buttons and the three links under them (524 to 690).
+    const engine::Sprite* frame = game.sprite("sprtMenuFrameMain");
+    const double w = std::max(frame->width, designX(690) - designX(524) + 88);
+    d.spriteStretched(frame, 0, designX(607) - w / 2, 20, w, frame->height);
+  } else if (room == "MenuOptions") {
+    d.sprite(game.sprite("sprtMenuFrameOptions"), 0, designX(650), 30);
+  }
+}
+
 }  // namespace
 
 void objBackMenus::onDraw() {
@@ -63,9 +79,12 @@ void objBackMenus::onDraw() {
       d.rect(v.x, v.y, v.x + v.w, v.y + v.h);
       d.colour = engine::kWhite;
     }
-    // Both halves hang from the view's top, so they follow a scrolling view.
-    d.background(game().sprite(std::string(base) + "1"), v.x + w / 2 - 448, v.y);
+    // Both halves hang from the view's top, so they follow a scrolling view; each runs
+    // out from the centre far enough for the widest display.
+    const engine::Sprite* left = game().sprite(std::string(base) + "1");
+    d.background(left, v.x + w / 2 - left->width, v.y);
     d.background(game().sprite(std::string(base) + "2"), v.x + w / 2, v.y);
+    drawButtonFrame(game(), name);
     // The list's title stands in the room, so it scrolls away with the list.
     if (name == "MenuAchievements") d.sprite(game().sprite("sprtAchievementsT"), 0, w / 2, 50);
     return;

@@ -43,6 +43,8 @@ TEST(Display, TheViewWidthFollowsTheDisplaysShape) {
   const Case cases[] = {
       {1920, 1080, 896}, {1280, 720, 896}, {1024, 768, 672},   {1280, 800, 806},
       {960, 640, 756},   {800, 480, 840},  {2160, 1080, 1008}, {854, 480, 897},
+      // a phone of 19.5:9 and the real 21:9 monitors, the widest the art is made for
+      {2340, 1080, 1092}, {2560, 1080, 1195}, {3440, 1440, 1204},
   };
   for (const Case& c : cases) {
     Harness h;

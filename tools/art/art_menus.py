@@ -20,29 +20,41 @@ from art_ui import pill, skull, clock, jump_arc, boot, star_shape, crossed_gem, 
 EDGE = '#05061a'
 
 
+# A backdrop half reaches this far from the screen's centre, so that the two cover the
+# widest real display (3440 x 1440 is 1204 units across); screens are painted in the
+# 896-wide design frame, their sky and skyline running on past both of its edges.
+HALF = 620
+LEFT, RIGHT = 448 - HALF, 448 + HALF
+
+
 def halves(base, comment, draw, group='screens'):
-    """draw(c) paints an 896x504 screen; it is cut into base1 (left) and base2 (right)."""
+    """draw(c) paints a screen over LEFT..RIGHT in the design frame; it is cut into base1
+    (left) and base2 (right), each HALF wide, meeting at the screen centre."""
     out = []
     for i in (1, 2):
-        s = Sprite('%s%d' % (base, i), 448, 504, 1, origin=(0, 0), group=group, kind='background',
-                   comment='%s, %s half (448 wide, meets the other at the screen centre)'
-                           % (comment, 'left' if i == 1 else 'right'))
+        s = Sprite('%s%d' % (base, i), HALF, 504, 1, origin=(0, 0), group=group, kind='background',
+                   comment='%s, %s half (%d wide, meets the other at the screen centre)'
+                           % (comment, 'left' if i == 1 else 'right', HALF))
         c = s.frame(0)
-        with c.at(-448 * (i - 1), 0):
+        with c.at(HALF - 448 if i == 1 else -448, 0):
             draw(c)
             # fade to the clear colour at the outer edge
             for j in range(6):
-                x = 0 if i == 1 else 896 - 10 * (j + 1)
-                c.rect(x if i == 1 else x, 0, 10 * (6 - j) if i == 1 else 10 * (j + 1), 504, fill=EDGE, op=0.12)
+                if i == 1:
+                    c.rect(LEFT, 0, 10 * (6 - j), 504, fill=EDGE, op=0.12)
+                else:
+                    c.rect(RIGHT - 10 * (j + 1), 0, 10 * (j + 1), 504, fill=EDGE, op=0.12)
         out.append(s)
     return out
 
 
-def night_sky(c, W=896, H=504, seed=1, moon=(700, 90)):
-    sky_bands(c, W, H, [(0, '#0b0d2b'), (0.55, '#241c5a'), (0.85, '#4a2a72'), (1, '#7a3f7e')], 0, H, n=16)
+def night_sky(c, W=896, H=504, seed=1, moon=(700, 90), x0=0):
+    with c.at(x0, 0):
+        sky_bands(c, W, H, [(0, '#0b0d2b'), (0.55, '#241c5a'), (0.85, '#4a2a72'), (1, '#7a3f7e')], 0, H, n=16)
     r = Rng(seed)
-    for i in range(70):
-        c.circle(r.uniform(0, W), r.uniform(0, H * 0.6), r.uniform(0.6, 1.8), fill='#f3f0ff', op=r.uniform(0.3, 0.9))
+    for i in range(int(70 * W / 896)):
+        c.circle(x0 + r.uniform(0, W), r.uniform(0, H * 0.6), r.uniform(0.6, 1.8), fill='#f3f0ff',
+                 op=r.uniform(0.3, 0.9))
     if moon:
         mx, my = moon
         for rr, op in ((70, 0.05), (52, 0.08), (40, 0.1)):
@@ -51,12 +63,12 @@ def night_sky(c, W=896, H=504, seed=1, moon=(700, 90)):
         c.circle(mx + 6, my + 5, 24, fill='#f1e2bd', op=0.6)
 
 
-def skyline(c, W, base_y, seed, col, win=0.25, H=504, scale=1.0):
-    """Building silhouettes with windows, kept inside 0..W."""
+def skyline(c, W, base_y, seed, col, win=0.25, H=504, scale=1.0, x0=0):
+    """Building silhouettes with windows, kept inside x0..x0 + W."""
     r = Rng(seed)
-    x = 0
-    while x < W:
-        w = min(r.uniform(40, 100) * scale, W - x)
+    x = x0
+    while x < x0 + W:
+        w = min(r.uniform(40, 100) * scale, x0 + W - x)
         top = base_y + r.uniform(-60, 40) * scale
         c.rect(x, top, w, H - top + 2, fill=col)
         if r.random() < 0.3 and w > 12:
@@ -178,32 +190,31 @@ def splash(c):
     draw_text(c, 'GAMES', 448, 392, 18, fill='#ffd84a', outline=None, pen=3.6, spacing=3.5)
 
 
+def wide_night(c, seed, moon):
+    night_sky(c, W=RIGHT - LEFT, seed=seed, moon=moon, x0=LEFT)
+
+
 def main_menu(c):
-    night_sky(c, seed=3, moon=(760, 70))
-    skyline(c, 896, 370, 5, '#1d1f52', 0.12, scale=0.8)
-    skyline(c, 896, 420, 6, '#141538', 0.2)
-    # the rooftop the mascot stands on (left) and a billboard frame for the buttons (right)
+    # the moon rides high on the left, clear of the buttons on every screen shape
+    wide_night(c, 3, (150, 70))
+    skyline(c, RIGHT - LEFT, 370, 5, '#1d1f52', 0.12, scale=0.8, x0=LEFT)
+    skyline(c, RIGHT - LEFT, 420, 6, '#141538', 0.2, x0=LEFT)
+    # the rooftop the mascot stands on (the buttons' frame is its own picture)
     c.rect(60, 445, 420, 70, fill='#262a5e')
     c.rect(50, 438, 440, 14, r=4, fill='#3a4180', stroke=INK, sw=3)
     for x in range(70, 480, 40):
         c.rect(x, 454, 24, 14, fill='#ffd56a', op=0.5)
-    c.rect(480, 20, 254, 300, r=26, fill='#0b0c2a', op=0.45)
-    c.rect(480, 20, 254, 300, r=26, stroke='#46e0ff', sw=2, op=0.5)
 
 
 def options_screen(c):
-    night_sky(c, seed=8, moon=(120, 80))
-    skyline(c, 896, 430, 9, '#17183f', 0.18)
-    # a brick wall with the picture nail, left; a panel for the buttons, right
-    c.rect(500, 110, 300, 330, r=26, fill='#0b0c2a', op=0.5)
-    c.rect(500, 110, 300, 330, r=26, stroke='#ffd84a', sw=2, op=0.5)
-    draw_text(c, 'OPTIONS', 650, 80, 34, fill=UI_GOLD, outline=INK, pen=8, edge=3, shadow=(0, 4, INK, 0.6))
+    wide_night(c, 8, (120, 80))
+    skyline(c, RIGHT - LEFT, 430, 9, '#17183f', 0.18, x0=LEFT)
 
 
 def simple_screen(title, seed, col):
     def f(c):
-        night_sky(c, seed=seed, moon=None)
-        skyline(c, 896, 440, seed + 1, '#17183f', 0.15)
+        wide_night(c, seed, None)
+        skyline(c, RIGHT - LEFT, 440, seed + 1, '#17183f', 0.15, x0=LEFT)
         draw_text(c, title, 448, 52, 30, fill=col, outline=INK, pen=7, edge=2.6, shadow=(0, 4, INK, 0.6)) \
             if title else None
     return f
@@ -220,12 +231,13 @@ def credits_screen(c):
     for t, sz, col in lines:
         y += sz + 18
         draw_text(c, t, 448, y, sz, fill=col, outline=INK, pen=sz * 0.22, edge=sz * 0.09)
-    with c.at(570, 330, sx=1.6):
+    # the hero cheers under the last line, inside the panel
+    with c.at(650, 366, sx=1.6):
         draw_hero(c, Pose(eyes='happy', mouth='grin', arms=[(-30, 20), (88, -40)], reach=1.45, legs=[(-8, 0), (10, 4)]))
 
 
 def mundos_screen(c):
-    night_sky(c, seed=30, moon=(820, 60))
+    wide_night(c, 30, (820, 60))
     # a dotted path winding past the worlds
     pts = [(406, 150), (257, 218), (290, 320), (482, 395), (652, 434)]
     for (x0, y0), (x1, y1) in zip(pts, pts[1:]):
@@ -835,6 +847,26 @@ def main_menu_objects():
     return out
 
 
+def menu_frames():
+    """The frames that hold the menus' buttons, drawn where the buttons stand."""
+    out = []
+    s = Sprite('sprtMenuFrameMain', 254, 300, 1, origin=(127, 0), group='menus',
+               comment='the main menu\'s frame round its buttons, drawn stretched to their spread; top-centre '
+                       'origin')
+    c = s.frame(0)
+    c.rect(2, 2, 250, 296, r=26, fill='#0b0c2a', op=0.45)
+    c.rect(2, 2, 250, 296, r=26, stroke='#46e0ff', sw=2, op=0.5)
+    out.append(s)
+    s = Sprite('sprtMenuFrameOptions', 300, 410, 1, origin=(150, 0), group='menus',
+               comment='the options screen\'s title and frame round its buttons; top-centre origin')
+    c = s.frame(0)
+    c.rect(2, 80, 296, 326, r=26, fill='#0b0c2a', op=0.5)
+    c.rect(2, 80, 296, 326, r=26, stroke='#ffd84a', sw=2, op=0.5)
+    draw_text(c, 'OPTIONS', 150, 50, 34, fill=UI_GOLD, outline=INK, pen=8, edge=3, shadow=(0, 4, INK, 0.6))
+    out.append(s)
+    return out
+
+
 def options_objects():
     out = []
     s = Sprite('sprtSound', 260, 54, 2, origin=(130, 27), group='menus',
@@ -932,6 +964,7 @@ def make():
     out += halves('backOrvane', 'splash backdrop backOrvane: the maker\'s logo', splash)
     out += halves('backMainMenu', 'main menu backdrop', main_menu)
     out += main_menu_objects()
+    out += menu_frames()
     out += halves('backOptions', 'options backdrop', options_screen)
     out += options_objects()
     out += [htp_panel(i) for i in (1, 2, 3)]

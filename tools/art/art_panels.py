@@ -14,7 +14,8 @@ from glyphs import draw_text, text_width
 
 PANEL_FRAMES = 24
 TR_FRAMES = 60
-TW, TH = 1176, 504
+# Wide enough for the widest real display: 3440 x 1440 is 1204 units across.
+TW, TH = 1216, 504
 
 
 # ---------------------------------------------------------------- panels
@@ -324,7 +325,7 @@ def transition(w):
     fn = {1: tr_city, 2: tr_factory, 3: tr_temple, 4: tr_circus}[w]
     s = Sprite('sprtM%dTransition' % w, TW, TH, TR_FRAMES, origin=(TW // 2, TH // 2), group='transitions',
                comment='world %d room transition: %d frames, one per game frame; closes by frame 24, covers '
-                       'the whole 1176x504 view through frames 24-40, open again by 56; centred' % (w, TR_FRAMES))
+                       'the whole view (up to %dx%d) through frames 24-40, open again by 56; centred' % (w, TR_FRAMES, TW, TH))
     for k in range(TR_FRAMES):
         p = tr_progress(k)
         c = s.frame(k)
