@@ -132,8 +132,12 @@ TEST(MenuBackdrop, HalvesMeetAtTheScreensCentreOnEveryWidth) {
       const auto right = m.drawn(std::string(base) + "2");
       ASSERT_EQ(left.size(), 1u);
       ASSERT_EQ(right.size(), 1u);
-      EXPECT_EQ(left[0].x, d.width / 2 - 448);
+      // The left one ends at the centre and the right one starts there, and between
+      // them they cover the screen.
+      EXPECT_EQ(left[0].x + left[0].sprite->width, d.width / 2);
       EXPECT_EQ(right[0].x, d.width / 2);
+      EXPECT_LE(left[0].x, 0);
+      EXPECT_GE(right[0].x + right[0].sprite->width, d.width);
       EXPECT_EQ(left[0].y, 0);
       EXPECT_EQ(right[0].y, 0);
       // Wider screens get the night the halves fade into beyond their outer edges.
@@ -526,4 +530,36 @@ TEST(MenuScroll, EveryVisitStartsAtTheTopWithNoGlide) {
   m.step(5);
   EXPECT_EQ(m.rm().view().y, 0);
   EXPECT_EQ(m.first<objScroll>()->momentum, 0);
+}
+
+TEST(MenuBackdrop, TheButtonsFramesStandWhereTheirButtonsAreOnEveryWidth) {
+  for (const Display& d : kDisplays) {
+    SCOPED_TRACE(d.width);
+    MenuGame m(d);
+    m.bootInto("MenuPrincipal");
+    m.step();
+    const auto frame = m.drawn("sprtMenuFrameMain");
+    ASSERT_EQ(frame.size(), 1u);
+    // Every button of the column and of the row of links lies inside it.
+    for (const char* button : {"sprtPlay", "sprtSettings", "sprtFB", "sprtTwitter", "sprtSite"}) {
+      const auto b = m.drawn(button);
+      ASSERT_EQ(b.size(), 1u) << button;
+      const engine::Sprite& s = *b[0].sprite;
+      EXPECT_GE(b[0].x - s.xorigin, frame[0].x) << button;
+      EXPECT_LE(b[0].x - s.xorigin + s.width, frame[0].x + frame[0].w) << button;
+      EXPECT_GE(b[0].y - s.yorigin, frame[0].y) << button;
+      EXPECT_LE(b[0].y - s.yorigin + s.height, frame[0].y + frame[0].h) << button;
+    }
+    EXPECT_LE(frame[0].x + frame[0].w, d.width) << "inside the screen";
+
+    MenuGame o(d);
+    o.bootInto("MenuOptions");
+    o.step();
+    const auto panel = o.drawn("sprtMenuFrameOptions");
+    const auto sound = o.drawn("sprtSound");
+    ASSERT_EQ(panel.size(), 1u);
+    ASSERT_EQ(sound.size(), 1u);
+    EXPECT_EQ(panel[0].x, sound[0].x) << "on the buttons' column";
+    EXPECT_LE(panel[0].x + panel[0].sprite->width / 2, d.width);
+  }
 }

@@ -185,9 +185,12 @@ TEST(Splash, DrawsBothHalvesAndTheFadeOverThemAcrossTheView) {
     double leftX, rightX, viewW;
   };
   const Case cases[] = {
-      {1280, 720, 0, 448, 896},
-      {1024, 768, 336 - 448, 336, 672},
-      {2160, 1080, 504 - 448, 504, 1008},
+      // The left half ends at the centre, the right one starts there; each is 620 wide,
+      // so that together they cover the widest display.
+      {1280, 720, 448 - 620, 448, 896},
+      {1024, 768, 336 - 620, 336, 672},
+      {2160, 1080, 504 - 620, 504, 1008},
+      {3440, 1440, 602 - 620, 602, 1204},
   };
   for (const Case& c : cases) {
     Harness h;
@@ -211,7 +214,7 @@ TEST(Splash, DrawsBothHalvesAndTheFadeOverThemAcrossTheView) {
     EXPECT_EQ(left->x, c.leftX);
     EXPECT_EQ(right->x, c.rightX);
     EXPECT_EQ(left->y, 0);
-    EXPECT_EQ(left->w, 448);
+    EXPECT_EQ(left->w, 620);
     EXPECT_EQ(h.backend.graphics.last.view.w, c.viewW);
     EXPECT_LT(left, fade) << "the fade is drawn over the halves";
     EXPECT_LT(right, fade);
