@@ -43,7 +43,8 @@ int runHeadless(const tarnel::Options& o) {
 int runScreenshots(const tarnel::Options& o) {
   const engine::sdl::WindowOptions wo = tarnel::windowOptions(o, true);
   engine::sdl::Window window(wo);
-  tarnel::Session session(o, window.backend(), wo.dataDir);
+  // Pictures are taken on progress of their own, unless --data-dir names some.
+  tarnel::Session session(o, window.backend(), o.dataDir);
   engine::Game& game = session.game();
   std::vector<tarnel::Options::Shot> shots = o.shots;
   for (auto& s : shots)

@@ -1,7 +1,10 @@
 #include "app/options.h"
 
+#include <cctype>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 
 namespace tarnel {
 
@@ -16,7 +19,9 @@ const char* usage() {
          "                      scratch folder removed at exit\n"
          "  --size WxH          window size (default 1280x720)\n"
          "  --fullscreen        fill the screen\n"
-         "  --data-dir DIR      where the progress and settings files live\n"
+         "  --data-dir DIR      where the progress and settings files live (default: the\n"
+         "                      player's own folder in a window; a scratch folder removed\n"
+         "                      at exit for --headless, --screenshot and --replay)\n"
          "  --assets DIR        the game's assets folder\n"
          "  --rooms DIR         load extra rooms from DIR\n"
          "  --seed N            seed of the gameplay random numbers\n"
@@ -26,10 +31,30 @@ const char* usage() {
 }
 
 namespace {
-bool toLong(const char* s, long& out) {
+// A whole number written as one, from lo to hi: nothing before or after it, and not one
+// too large to hold (which the system would quietly clamp).
+bool toLong(const char* s, long& out, long lo = 0, long hi = std::numeric_limits<long>::max()) {
+  if (!s || !*s || std::isspace(static_cast<unsigned char>(*s))) return false;
+  errno = 0;
   char* end = nullptr;
-  out = std::strtol(s, &end, 10);
-  return end != s && *end == '\0';
+  const long v = std::strtol(s, &end, 10);
+  if (end == s || *end != '\0' || errno == ERANGE || v < lo || v > hi) return false;
+  out = v;
+  return true;
+}
+
+// The longest run a flag may ask for: a day of play.
+constexpr long kMostFrames = 24L * 3600 * 30;
+
+bool toSize(const char* s, int& w, int& h) {
+  const char* x = s ? std::strpbrk(s, "xX") : nullptr;
+  if (!x) return false;
+  const std::string width(s, x);
+  long lw, lh;
+  if (!toLong(width.c_str(), lw, 1, 16384) || !toLong(x + 1, lh, 1, 16384)) return false;
+  w = static_cast<int>(lw);
+  h = static_cast<int>(lh);
+  return true;
 }
 }  // namespace
 
@@ -82,20 +107,22 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
       o.previewFile = argv[++i];
     } else if (a == "--frames" || a == "--seed") {
       const char* v = value(a.c_str());
+      if (!v) return std::nullopt;
       long n;
-      if (!v || !toLong(v, n) || n < 0) {
-        error = a + " needs a whole number";
+      const bool frames = a == "--frames";
+      if (!toLong(v, n, 0, frames ? kMostFrames : std::numeric_limits<long>::max())) {
+        error = a + (frames ? " needs a whole number of frames up to " + std::to_string(kMostFrames)
+                            : std::string(" needs a whole number from 0"));
         return std::nullopt;
       }
       if (a == "--frames") o.frames = n;
       if (a == "--seed") o.seed = static_cast<uint64_t>(n);
     } else if (a == "--size") {
       const char* v = value("--size");
+      if (!v) return std::nullopt;
       int w, h;
-      char x;
-      if (!v || std::sscanf(v, "%d%c%d", &w, &x, &h) != 3 || (x != 'x' && x != 'X') || w <= 0 ||
-          h <= 0 || w > 16384 || h > 16384) {
-        error = "--size needs WxH, for example 1280x720";
+      if (!toSize(v, w, h)) {
+        error = "--size needs WxH from 1x1 to 16384x16384, for example 1280x720";
         return std::nullopt;
       }
       o.width = w;

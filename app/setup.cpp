@@ -90,7 +90,7 @@ std::string freshScratchFolder(const std::string& prefix) {
     const std::filesystem::path dir = temp / (prefix + name);
     if (std::filesystem::create_directory(dir, ec)) return dir.string();
   }
-  throw std::runtime_error("cannot make a scratch folder for the replay: " +
+  throw std::runtime_error("cannot make a scratch data folder: " +
                            (ec ? ec.message() : std::string("every name was taken")));
 }
 
@@ -113,6 +113,10 @@ std::string assetsDir(const Options& o) {
 }
 
 tools::Replay readReplay(const std::string& path) {
+  std::error_code ec;
+  if (!std::filesystem::exists(path, ec)) throw std::runtime_error(path + ": no such replay file");
+  if (!std::filesystem::is_regular_file(path, ec))
+    throw std::runtime_error(path + ": not a replay file (not a regular file)");
   std::ifstream in(path, std::ios::binary);
   if (!in) throw std::runtime_error(path + ": cannot be read");
   std::stringstream text;
@@ -178,21 +182,20 @@ Session::Session(const Options& o, engine::Backend backend, const std::string& d
     backend.input = replay_.get();
     game_ = std::make_unique<engine::Game>(backend, assets.sprites, assets.rooms);
     game_->seed(replay.seed);
-    if (!o.dataDir.empty()) {
-      game_->dataDir = o.dataDir;
-    } else {
-      // A replay never plays into the player's own progress.
-      const std::string scratch = freshScratchFolder("tarnel-replay-");
-      scratch_ = scratch;
-      game_->dataDir = scratch;
-    }
+    // A replay never plays into the player's own progress.
+    game_->dataDir = o.dataDir.empty() ? makeScratch() : o.dataDir;
     tools::enterLevelAsPlayer(*game_, replay.room);
     return;
   }
   game_ = std::make_unique<engine::Game>(backend, assets.sprites, assets.rooms);
   game_->seed(o.seed);
-  if (!dataDir.empty()) game_->dataDir = dataDir;
+  game_->dataDir = dataDir.empty() ? makeScratch() : dataDir;
   tools::enterAsPlayer(*game_, o.room.empty() ? "Init" : o.room);
+}
+
+std::string Session::makeScratch() {
+  scratch_ = freshScratchFolder("tarnel-run-");
+  return scratch_;
 }
 
 }  // namespace tarnel

@@ -35,8 +35,9 @@ class Session {
   // Loads everything and enters the first room (--room, else the start-up room Init) as
   // the game reaches it: through the start-up chain, a level as from its level select.
   // With --replay, the replay's level is entered so and the replay's touches take the
-  // place of the player's (closing the window still quits); its progress goes to
-  // --data-dir when given, else to a scratch folder removed at the end of the run.
+  // place of the player's (closing the window still quits). The progress goes to
+  // `dataDir`, or with a replay to --data-dir; when that is empty, to a scratch folder
+  // removed at the end of the run.
   Session(const Options& o, engine::Backend backend, const std::string& dataDir);
   ~Session();
   engine::Game& game() { return *game_; }
@@ -48,7 +49,8 @@ class Session {
   class ReplayInput;
   std::unique_ptr<ReplayInput> replay_;
   std::unique_ptr<engine::Game> game_;
-  std::string scratch_;  // the replay's own data folder, removed with the session
+  std::string makeScratch();
+  std::string scratch_;  // a data folder of the run's own, removed with the session
 };
 
 }  // namespace tarnel

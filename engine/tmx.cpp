@@ -52,6 +52,39 @@ bool number(const char* text, double& out) {
   return end != text && *end == '\0' && std::isfinite(out);
 }
 
+// A bad token as a message quotes it: its beginning only, printable.
+std::string excerpt(const std::string& text) {
+  constexpr size_t kMost = 40;
+  std::string out;
+  for (size_t i = 0; i < text.size() && i < kMost; ++i) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    out += c < ' ' || c >= 127 ? '?' : static_cast<char>(c);
+  }
+  if (text.size() > kMost) out += "...";
+  return out;
+}
+
+std::string format(double v) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%g", v);
+  return buf;
+}
+
+// Line and column (from 1) of a byte offset in the text.
+std::string lineAndColumn(const std::string& text, size_t offset) {
+  offset = std::min(offset, text.size());
+  size_t line = 1, column = 1;
+  for (size_t i = 0; i < offset; ++i) {
+    if (text[i] == '\n') {
+      ++line;
+      column = 1;
+    } else {
+      ++column;
+    }
+  }
+  return "line " + std::to_string(line) + ", column " + std::to_string(column);
+}
+
 }  // namespace
 
 RoomData parseTmx(const std::string& xml, const std::string& name, const std::string& file,
@@ -61,7 +94,29 @@ RoomData parseTmx(const std::string& xml, const std::string& name, const std::st
   };
   pugi::xml_document doc;
   const pugi::xml_parse_result parsed = doc.load_buffer(xml.data(), xml.size());
-  if (!parsed) throw fail(std::string("not a valid map: ") + parsed.description());
+  if (!parsed)
+    throw fail(lineAndColumn(xml, static_cast<size_t>(std::max<std::ptrdiff_t>(parsed.offset, 0))) +
+               ": not a valid map: " + parsed.description());
+  // A number the map gives: its default when the attribute is absent; a value that is not
+  // a finite number from lo to hi is refused, naming what holds it and the attribute.
+  auto real = [&](pugi::xml_node node, const char* attribute, double fallback, double lo,
+                  double hi, const std::string& where) {
+    const pugi::xml_attribute a = node.attribute(attribute);
+    if (!a) return fallback;
+    double v;
+    if (!number(a.value(), v) || v < lo || v > hi)
+      throw fail(where + ": " + attribute + " '" + excerpt(a.value()) + "' is not a number from " +
+                 format(lo) + " to " + format(hi));
+    return v;
+  };
+  auto whole = [&](pugi::xml_node node, const char* attribute, double fallback, double lo,
+                   double hi, const std::string& where) {
+    const double v = real(node, attribute, fallback, lo, hi, where);
+    if (v != std::floor(v))
+      throw fail(where + ": " + attribute + " '" + excerpt(node.attribute(attribute).value()) +
+                 "' is not a whole number");
+    return static_cast<int>(v);
+  };
   pugi::xml_node map = doc.child("map");
   if (!map) throw fail("no <map> element");
 
@@ -70,28 +125,35 @@ RoomData parseTmx(const std::string& xml, const std::string& name, const std::st
   room.file = file;
   room.props = readProps(map);
 
-  const double tileW = map.attribute("tilewidth").as_double(32);
-  const double tileH = map.attribute("tileheight").as_double(32);
-  const int mapW = map.attribute("width").as_int(0);
-  const int mapH = map.attribute("height").as_int(0);
-  if (tileW <= 0 || tileH <= 0 || mapW < 0 || mapH < 0 || mapW > 100000 || mapH > 100000)
-    throw fail("bad map size");
+  const double tileW = real(map, "tilewidth", 32, 1, kMaxTileSize, "map");
+  const double tileH = real(map, "tileheight", 32, 1, kMaxTileSize, "map");
+  const int mapW = whole(map, "width", 0, 0, kMaxRoomSize, "map");
+  const int mapH = whole(map, "height", 0, 0, kMaxRoomSize, "map");
   room.width = mapW * tileW;
   room.height = mapH * tileH;
   double v;
-  if (room.props.count("width") && number(room.props["width"].c_str(), v)) room.width = v;
-  if (room.props.count("height") && number(room.props["height"].c_str(), v)) room.height = v;
+  for (const char* side : {"width", "height"}) {
+    auto it = room.props.find(side);
+    if (it == room.props.end()) continue;
+    if (!number(it->second.c_str(), v) || v <= 0 || v > kMaxRoomSize)
+      throw fail(std::string("map: property ") + side + " '" + excerpt(it->second) +
+                 "' is not a size up to " + format(kMaxRoomSize));
+    (side[0] == 'w' ? room.width : room.height) = v;
+  }
   if (room.width <= 0 || room.height <= 0) throw fail("the room has no size");
+  if (room.width > kMaxRoomSize || room.height > kMaxRoomSize)
+    throw fail("the room is " + format(room.width) + " x " + format(room.height) +
+               ", larger than the game holds (" + format(kMaxRoomSize) + " either way)");
 
   auto findKind = [&](const std::string& kname, const std::string& where) -> const Kind* {
     const Kind* k = Kind::byName(kname);
     if (!k || !k->placeable())
-      throw fail(where + ": unknown object '" + kname + "'");
+      throw fail(where + ": unknown object '" + excerpt(kname) + "'");
     return k;
   };
   auto findSprite = [&](const std::string& sname, const std::string& where) -> const Sprite* {
     const Sprite* s = sprites.find(sname);
-    if (!s) throw fail(where + ": unknown sprite '" + sname + "'");
+    if (!s) throw fail(where + ": unknown sprite '" + excerpt(sname) + "'");
     return s;
   };
 
@@ -109,8 +171,8 @@ RoomData parseTmx(const std::string& xml, const std::string& name, const std::st
       def = external.child("tileset");
       if (!def) throw fail("tileset " + path.string() + " has no <tileset>");
     }
-    set.tileW = def.attribute("tilewidth").as_double(tileW);
-    set.tileH = def.attribute("tileheight").as_double(tileH);
+    set.tileW = real(def, "tilewidth", tileW, 1, kMaxTileSize, "tileset");
+    set.tileH = real(def, "tileheight", tileH, 1, kMaxTileSize, "tileset");
     for (pugi::xml_node tile : def.children("tile")) {
       TileInfo info;
       info.props = readProps(tile);
@@ -171,7 +233,7 @@ RoomData parseTmx(const std::string& xml, const std::string& name, const std::st
         if (cell.empty()) continue;
         char* end = nullptr;
         const unsigned long raw = std::strtoul(cell.c_str(), &end, 10);
-        if (*end != '\0') throw fail("layer '" + std::string(layer.attribute("name").as_string()) + "': bad tile '" + cell + "'");
+        if (*end != '\0') throw fail("layer '" + std::string(layer.attribute("name").as_string()) + "': bad tile '" + excerpt(cell) + "'");
         const long here = index++;
         const uint32_t gid = static_cast<uint32_t>(raw) & kGidMask;
         if (gid == 0) continue;
@@ -190,8 +252,8 @@ RoomData parseTmx(const std::string& xml, const std::string& name, const std::st
       for (pugi::xml_node obj : layer.children("object")) {
         const std::string where = "object " + std::string(obj.attribute("id").as_string()) +
                                   (obj.attribute("name") ? std::string(" '") + obj.attribute("name").as_string() + "'" : "");
-        const double ox = obj.attribute("x").as_double(0), oy = obj.attribute("y").as_double(0);
-        if (!std::isfinite(ox) || !std::isfinite(oy)) throw fail(where + ": bad position");
+        const double ox = real(obj, "x", 0, -kMaxCoordinate, kMaxCoordinate, where);
+        const double oy = real(obj, "y", 0, -kMaxCoordinate, kMaxCoordinate, where);
         pugi::xml_node poly = obj.child("polyline");
         bool closed = false;
         if (!poly) {
@@ -204,19 +266,25 @@ RoomData parseTmx(const std::string& xml, const std::string& name, const std::st
           std::stringstream ss(poly.attribute("points").as_string());
           std::string pair;
           while (ss >> pair) {
+            const size_t comma = pair.find(',');
             double px, py;
-            if (std::sscanf(pair.c_str(), "%lf,%lf", &px, &py) != 2) throw fail(where + ": bad path point");
+            if (comma == std::string::npos || !number(pair.substr(0, comma).c_str(), px) ||
+                !number(pair.substr(comma + 1).c_str(), py) || std::fabs(px) > kMaxCoordinate ||
+                std::fabs(py) > kMaxCoordinate)
+              throw fail(where + ": points: bad path point '" + excerpt(pair) + "'");
             pts.push_back({ox + px, oy + py});
           }
           const std::string pname = obj.attribute("name").as_string();
           if (pname.empty()) throw fail(where + ": a path needs a name");
+          if (pts.size() < 2) throw fail(where + ": points: a path needs at least two points");
           room.paths[pname] = Path(pname, std::move(pts), closed);
           continue;
         }
         PlacedInstance p;
         p.props = readProps(obj);
         if (obj.attribute("name")) p.props["name"] = obj.attribute("name").as_string();
-        double w = obj.attribute("width").as_double(0), h = obj.attribute("height").as_double(0);
+        double w = real(obj, "width", 0, 0, kMaxRoomSize, where);
+        double h = real(obj, "height", 0, 0, kMaxRoomSize, where);
         const uint32_t rawGid = obj.attribute("gid").as_uint(0);
         double top = oy;
         if (rawGid) {
@@ -244,9 +312,15 @@ RoomData parseTmx(const std::string& xml, const std::string& name, const std::st
         if (rawGid & kFlipH) p.xscale = -p.xscale;
         if (rawGid & kFlipV) p.yscale = -p.yscale;
         // Tiled turns clockwise; the game measures angles counter-clockwise.
-        p.angle = -obj.attribute("rotation").as_double(0);
-        if (p.props.count("xscale") && number(p.props["xscale"].c_str(), v)) p.xscale = v;
-        if (p.props.count("yscale") && number(p.props["yscale"].c_str(), v)) p.yscale = v;
+        p.angle = -real(obj, "rotation", 0, -360, 360, where);
+        for (const char* scale : {"xscale", "yscale"}) {
+          auto it = p.props.find(scale);
+          if (it == p.props.end()) continue;
+          if (!number(it->second.c_str(), v) || std::fabs(v) > kMaxScale)
+            throw fail(where + ": property " + scale + " '" + excerpt(it->second) +
+                       "' is not a number from -" + format(kMaxScale) + " to " + format(kMaxScale));
+          (scale[0] == 'x' ? p.xscale : p.yscale) = v;
+        }
         room.instances.push_back(std::move(p));
       }
     } else if (tag == "imagelayer") {
@@ -256,10 +330,10 @@ RoomData parseTmx(const std::string& xml, const std::string& name, const std::st
       auto props = readProps(layer);
       std::string sname = props.count("image") ? props["image"] : std::filesystem::path(source).stem().string();
       if (!sname.empty()) bg.image = findSprite(sname, where);
-      bg.x = layer.attribute("offsetx").as_double(0);
-      bg.y = layer.attribute("offsety").as_double(0);
+      bg.x = real(layer, "offsetx", 0, -kMaxCoordinate, kMaxCoordinate, where);
+      bg.y = real(layer, "offsety", 0, -kMaxCoordinate, kMaxCoordinate, where);
       bg.visible = layer.attribute("visible").as_int(1) != 0;
-      bg.alpha = layer.attribute("opacity").as_double(1);
+      bg.alpha = real(layer, "opacity", 1, 0, 1, where);
       bg.tileX = layer.attribute("repeatx") ? layer.attribute("repeatx").as_bool() : true;
       bg.tileY = layer.attribute("repeaty").as_bool(false);
       if (props.count("tilex")) bg.tileX = props["tilex"] != "false" && props["tilex"] != "0";
@@ -314,7 +388,7 @@ const RoomData& RoomLibrary::get(const std::string& name) {
   if (auto t = texts_.find(name); t != texts_.end())
     return loaded_[name] = parseTmx(t->second, name, name + ".tmx", sprites_);
   auto f = files_.find(name);
-  if (f == files_.end()) throw LoadError("no room named '" + name + "'");
+  if (f == files_.end()) throw LoadError("no room named '" + excerpt(name) + "'");
   std::ifstream in(f->second, std::ios::binary);
   if (!in) throw LoadError(f->second + ": cannot read the room");
   std::stringstream ss;

@@ -38,7 +38,14 @@ struct RoomData {
   std::map<std::string, std::string> props;
 };
 
-// Parses a map. A broken map throws LoadError naming the file and the object.
+// What a map may hold: rooms the game can keep in memory, and numbers that mean a place.
+inline constexpr double kMaxRoomSize = 65536;     // room units, either way
+inline constexpr double kMaxTileSize = 1024;
+inline constexpr double kMaxCoordinate = 1000000;  // anything placed, in or around the room
+inline constexpr double kMaxScale = 1000;
+
+// Parses a map. A broken map throws LoadError naming the file, the object and the
+// attribute (an XML error, its line and column).
 RoomData parseTmx(const std::string& xml, const std::string& name, const std::string& file,
                   const SpriteBank& sprites);
 

@@ -259,6 +259,10 @@ bool checkReplayFile(const std::string& path, ReplayMode mode, std::string& repo
   }
   engine::Assets assets;
   assets.load(TARNEL_ASSETS_DIR);
+  if (!assets.rooms.has(replay->room)) {
+    report = path + ": its room '" + replay->room.substr(0, 40) + "' does not exist";
+    return false;
+  }
   const std::string roomFile = std::string(TARNEL_ASSETS_DIR) + "/rooms/" + replay->room + ".tmx";
   const std::string hash = hashFile(roomFile);
   const std::string again = "build/tools/tarnel-check --rerecord " + path;
@@ -291,7 +295,14 @@ bool checkReplayFile(const std::string& path, ReplayMode mode, std::string& repo
       return false;
     };
   }
-  PlayResult result = play(*replay, game, backend, hooks, rerecord);
+  PlayResult result;
+  try {
+    result = play(*replay, game, backend, hooks, rerecord);
+  } catch (const engine::LoadError& e) {
+    if (engine::Game::currentOrNull() == &game) engine::Game::setCurrent(nullptr);
+    report = path + ": " + e.what();
+    return false;
+  }
   if (engine::Game::currentOrNull() == &game) engine::Game::setCurrent(nullptr);
   if (rerecord) {
     Replay fresh = *replay;

@@ -136,6 +136,9 @@ std::optional<Replay> Replay::parse(const std::string& text, std::string& error)
         return bad("display needs WxH");
     } else if (word == "frames") {
       if (!(ls >> r.frames) || r.frames < 0) return bad("frames needs a count");
+      if (r.frames > kMaxReplayFrames)
+        return bad("frames " + std::to_string(r.frames) + " is more than an hour of play (" +
+                   std::to_string(kMaxReplayFrames) + ")");
     } else if (word == "down" || word == "up") {
       TouchEvent t;
       t.down = word == "down";

@@ -23,6 +23,9 @@ struct TouchEvent {
   std::optional<std::pair<double, double>> at;  // display position, for buttons
 };
 
+// The longest replay: an hour of play.
+inline constexpr long kMaxReplayFrames = 3600L * 30;
+
 struct Replay {
   int version = 1;
   std::string room;
@@ -30,7 +33,7 @@ struct Replay {
   int simulation = kSimulationVersion;
   uint64_t seed = 1;
   int displayW = 1280, displayH = 720;
-  long frames = 0;  // how long to play
+  long frames = 0;  // how long to play, at most kMaxReplayFrames
   std::vector<TouchEvent> touches;
   std::map<std::string, double> expect;  // outcome values, named
   int checksumEvery = 30;

@@ -94,3 +94,17 @@ TEST(Session, AReplayWritesToTheDataFolderGivenElseToAScratchFolderItRemoves) {
   }
   EXPECT_FALSE(std::filesystem::exists(used)) << used;
 }
+
+TEST(Session, WithoutADataFolderARunKeepsItsProgressInAScratchFolderItRemoves) {
+  tarnel::Options o;
+  o.room = "M1L2";
+  std::string used;
+  {
+    HeadlessRun run(o);
+    used = run.game().dataDir;
+    run.step(30);
+    EXPECT_NE(used, ".");
+    EXPECT_TRUE(std::filesystem::is_directory(used));
+  }
+  EXPECT_FALSE(std::filesystem::exists(used)) << used;
+}

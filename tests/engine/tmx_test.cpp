@@ -74,6 +74,59 @@ TEST(Tmx, ABrokenMapNamesTheFileAndTheObject) {
   }
 }
 
+TEST(Tmx, NumbersThatMeanNoPlaceOrNoSizeAreRefusedNamingTheirAttribute) {
+  Harness h;
+  const std::string head = "<map width=\"4\" height=\"4\" tilewidth=\"32\" tileheight=\"32\">";
+  auto object = [&](const std::string& attributes, const std::string& inside = "") {
+    return head + "<objectgroup><object id=\"7\" type=\"tstSolid\" " + attributes + ">" + inside +
+           "</object></objectgroup></map>";
+  };
+  auto path = [&](const std::string& points) {
+    return head + "<objectgroup><object id=\"7\" name=\"rail\" x=\"0\" y=\"0\"><polyline points=\"" +
+           points + "\"/></object></objectgroup></map>";
+  };
+  struct Case {
+    std::string xml;
+    std::string says;
+  };
+  const Case cases[] = {
+      {"<map width=\"4\" height=\"4\" tilewidth=\"nan\" tileheight=\"32\"/>",
+       "map: tilewidth 'nan' is not a number from 1 to 1024"},
+      {"<map width=\"100000\" height=\"100000\" tilewidth=\"32\" tileheight=\"32\"/>",
+       "map: width '100000' is not a number from 0 to 65536"},
+      {"<map width=\"4000\" height=\"4\" tilewidth=\"32\" tileheight=\"32\"/>",
+       "the room is 128000 x 128, larger than the game holds (65536 either way)"},
+      {"<map width=\"2.5\" height=\"4\" tilewidth=\"32\" tileheight=\"32\"/>",
+       "map: width '2.5' is not a whole number"},
+      {object("x=\"inf\" y=\"0\""), "object 7: x 'inf' is not a number"},
+      {object("x=\"0\" y=\"0\" width=\"1e308\" height=\"32\""), "object 7: width '1e308' is not a number"},
+      {object("x=\"0\" y=\"0\" rotation=\"nan\""), "object 7: rotation 'nan' is not a number"},
+      {object("x=\"0\" y=\"0\"",
+              "<properties><property name=\"xscale\" value=\"1e300\"/></properties>"),
+       "object 7: property xscale '1e300' is not a number"},
+      {path("0,0 nan,nan"), "object 7 'rail': points: bad path point 'nan,nan'"},
+      {path("5,5"), "object 7 'rail': points: a path needs at least two points"},
+      {head + "<imagelayer name=\"sky\" opacity=\"2\"/></map>", "image layer 'sky': opacity '2'"},
+      // A bad token is quoted by its beginning only.
+      {object("x=\"" + std::string(5000, '9') + "x\" y=\"0\""),
+       "object 7: x '" + std::string(40, '9') + "...' is not a number"},
+      // An XML error says where it is.
+      {"<map width=\"4\" height=\"4\">\n  <layer>\n    <data encoding=\"csv\">1,</wrong>",
+       "line 3, column 30: not a valid map"},
+  };
+  for (const Case& c : cases) {
+    try {
+      engine::parseTmx(c.xml, "broken", "rooms/broken.tmx", h.sprites);
+      ADD_FAILURE() << "no error for " << c.says;
+    } catch (const engine::LoadError& e) {
+      const std::string what = e.what();
+      EXPECT_EQ(what.rfind("rooms/broken.tmx: ", 0), 0u) << what;
+      EXPECT_NE(what.find(c.says), std::string::npos) << what;
+      EXPECT_LT(what.size(), 200u) << what;
+    }
+  }
+}
+
 TEST(TmxFuzz, RandomAndTruncatedMapsGiveARoomOrAClearError) {
   Harness h;
   const std::string good = MapBuilder({"#..#", "####"})

@@ -68,3 +68,20 @@ TEST(ReplayCheck, RecordedOnALevelItPlaysBackAndCatchesChanges) {
   EXPECT_NE(report.find("no longer reaches"), std::string::npos) << report;
   std::filesystem::remove_all(dir);
 }
+
+TEST(ReplayCheck, AReplayOfARoomThatDoesNotExistFailsAndTheNextOnesStillPlay) {
+  const std::string dir = testing_support::tempDir("replays-missing");
+  tools::Replay r;
+  r.room = "M9L99";
+  r.frames = 30;
+  r.expect = {{"complete", 0}};
+  const std::string path = dir + "/M9L99.replay";
+  std::ofstream(path, std::ios::binary) << r.serialize();
+  std::string report;
+  EXPECT_FALSE(tools::checkReplayFile(path, tools::ReplayMode::Check, report));
+  EXPECT_EQ(report, path + ": its room 'M9L99' does not exist");
+  r.room = "M1L1";
+  const std::string good = writeReplay(dir, r);
+  EXPECT_TRUE(tools::checkReplayFile(good, tools::ReplayMode::Accept, report)) << report;
+  std::filesystem::remove_all(dir);
+}

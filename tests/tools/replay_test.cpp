@@ -65,6 +65,7 @@ TEST(ReplayFormat, MalformedReplaysAreRejectedWithTheLine) {
       {"tarnel-replay 1\nroom a\nchecksum 10 abc\n", "16 hex"},
       {"tarnel-replay 1\nroom a\nwobble 3\n", "unknown entry 'wobble'"},
       {"tarnel-replay 1\nseed 3\n", "names no room"},
+      {"tarnel-replay 1\nroom a\nframes 4294967296\n", "more than an hour of play"},
   };
   for (const auto& [text, why] : cases) {
     std::string error;
