@@ -740,40 +740,46 @@ def achievements():
 
 # ---------------------------------------------------------------- level select headers
 
+def header_band(c, w, P):
+    c.rect(0, 0, 896, 112, fill=P['panel'])
+    c.rect(0, 0, 896, 40, fill=P['panel2'], op=0.6)
+    if w == 1:
+        skyline(c, 896, 70, 40, P['dark'], 0.3, H=112, scale=0.5)
+    elif w == 2:
+        for i in range(32):
+            x = i * 28
+            c.poly([(x, 112), (x + 14, 112), (x + 28, 98), (x + 14, 98)], fill=INK)
+        c.rect(0, 98, 896, 14, fill=P['accent'], op=0.85)
+        for i in range(32):
+            x = i * 28
+            c.poly([(x, 112), (x + 10, 112), (x + 24, 98), (x + 14, 98)], fill='#26221f')
+    elif w == 3:
+        for i in range(18):
+            c.ellipse(i * 48 + 40, 104, 30, 14, fill='#3f9a4a')
+        for i in range(11):
+            c.polyline([(i * 80 + 20, 0), (i * 80 + 26, 30), (i * 80 + 18, 60)], stroke='#2f7d3a', sw=4)
+    else:
+        for i in range(16):
+            x = i * 56
+            c.poly([(x, 0), (x + 28, 0), (x + 28, 112), (x, 112)], fill='#ffffff', op=0.25)
+        for i in range(30):
+            sx = 896 * (i + 0.5) / 30
+            c.path([('M', sx - 14.4, 100), ('Q', sx, 124, sx + 14.4, 100), ('Z',)],
+                   fill=P['accent'] if i % 2 else '#ffffff', stroke=INK, sw=1.5)
+    c.rect(0, 108.5, 896, 5, fill=INK)
+    c.rect(0, 114, 896, 4, fill=INK, op=0.3)
+
+
 def headers():
     out = []
     s = Sprite('sprtHeaderTop', 896, 124, 4, origin=(0, 0), group='menus',
                comment='level select band, frame w-1 for world w, stretched over the view width x 124W/896')
     for w in range(1, 5):
         P = WORLDS[w]
-        c = s.frame(w - 1)
-        c.rect(0, 0, 896, 112, fill=P['panel'])
-        c.rect(0, 0, 896, 40, fill=P['panel2'], op=0.6)
-        if w == 1:
-            skyline(c, 896, 70, 40, P['dark'], 0.3, H=112, scale=0.5)
-        elif w == 2:
-            for i in range(32):
-                x = i * 28
-                c.poly([(x, 112), (x + 14, 112), (x + 28, 98), (x + 14, 98)], fill=INK)
-            c.rect(0, 98, 896, 14, fill=P['accent'], op=0.85)
-            for i in range(32):
-                x = i * 28
-                c.poly([(x, 112), (x + 10, 112), (x + 24, 98), (x + 14, 98)], fill='#26221f')
-        elif w == 3:
-            for i in range(18):
-                c.ellipse(i * 48 + 40, 104, 30, 14, fill='#3f9a4a')
-            for i in range(11):
-                c.polyline([(i * 80 + 20, 0), (i * 80 + 26, 30), (i * 80 + 18, 60)], stroke='#2f7d3a', sw=4)
-        else:
-            for i in range(16):
-                x = i * 56
-                c.poly([(x, 0), (x + 28, 0), (x + 28, 112), (x, 112)], fill='#ffffff', op=0.25)
-            for i in range(30):
-                sx = 896 * (i + 0.5) / 30
-                c.path([('M', sx - 14.4, 100), ('Q', sx, 124, sx + 14.4, 100), ('Z',)],
-                       fill=P['accent'] if i % 2 else '#ffffff', stroke=INK, sw=1.5)
-        c.rect(0, 108.5, 896, 5, fill=INK)
-        c.rect(0, 114, 896, 4, fill=INK, op=0.3)
+        # The band is painted in the top 95 of its 124 units: stretched by the widest
+        # display's width / 896 it still ends above the first row of cards (y 129.5).
+        with s.frame(w - 1).at(0, 0, sx=1, sy=95 / 118.0) as c:
+            header_band(c, w, P)
     out.append(s)
     s = Sprite('sprtHeaderName', 404, 56, 4, origin=(0, 0), group='menus',
                comment='level select title, frame w-1 for world w, stretched to 404W/896 x 56W/896')
