@@ -13,6 +13,9 @@
 #include "core/globals.h"
 #include "core/gems_exit.h"
 #include "core/hero.h"
+#include "core/music.h"
+#include "core/pause_menu.h"
+#include "core/controller.h"
 #include "core/solids.h"
 #include "core/transitions.h"
 #include "engine/assets.h"
@@ -211,7 +214,7 @@ SolverHooks levelSolverHooks(const std::string& dataRoot) {
     Probe p;
     tarnel::Globals& g = globals(game);
     engine::Room& room = game.room();
-    p.finished = g.complete == 1;
+    p.finished = g.complete == 1 || room.first<tarnel::objEntradaPortal>();
     p.frozen = g.pause == 1;
     p.jumps = g.jumps;
     p.gems = static_cast<int>(g.items);
@@ -232,6 +235,91 @@ SolverHooks levelSolverHooks(const std::string& dataRoot) {
   };
   h.stateKey = levelStateKey;
   h.roomMap = levelRoomMap;
+  return h;
+}
+
+namespace {
+
+// The kinds whose state has no say in where the hero can go: the level's clock and bar,
+// its buttons, music and achievement counters. Leaving them out of a state's identity
+// keeps the same place at another second of the clock one state.
+bool outsidePlay(const engine::Instance& i) {
+  const engine::Kind& k = i.kind();
+  return k.touchable() || i.tile || k.is(engine::kindOf<tarnel::objController>()) ||
+         k.is(engine::kindOf<tarnel::objMusic>()) || k.name().rfind("objAch", 0) == 0 ||
+         k.is(engine::kindOf<tarnel::objPauseFundo>());
+}
+
+template <class T>
+void put(std::string& s, const T& v) {
+  s.append(reinterpret_cast<const char*>(&v), sizeof v);
+}
+
+// What tells two states apart: the touch, the level's switches, and every device and
+// figure in play by its kind, place, speeds, timers, path, image and visibility, with
+// the hero's own speeds, direction, jump state and abilities. Animation frames and
+// drawing angles are left out: they decide nothing.
+void reachKey(engine::Game& game, std::string& s) {
+  const tarnel::Globals& g = globals(game);
+  put(s, game.touch().held);
+  for (double v : {g.pause, g.nogravity, g.canwork, g.pux, g.complete, g.items}) put(s, v);
+  for (const engine::Instance* i : game.room().instances()) {
+    if (i->destroyed() || outsidePlay(*i)) continue;
+    put(s, i->kind().id());
+    put(s, i->id());
+    put(s, static_cast<char>(i->active() * 2 + i->visible));
+    for (double v : {i->x.value(), i->y.value(), i->hspeed, i->vspeed, i->gravity, i->pathPosition,
+                     i->pathSpeed})
+      put(s, v == 0 ? 0.0 : v);
+    put(s, i->alarm);
+    put(s, i->sprite());
+    if (const auto* h = dynamic_cast<const tarnel::objPlayer*>(i)) {
+      for (double v : {h->hspd, h->vspd, h->grav, h->dir, h->jump, h->pressed, h->ispaused, h->dead,
+                       h->wallgrab, h->magnetico, h->djump, h->candjump, h->fly, h->hspdtemp(),
+                       h->vspdtemp(), h->gravtemp()})
+        put(s, v == 0 ? 0.0 : v);
+      put(s, h->savingstats.latched());
+    }
+  }
+}
+
+}  // namespace
+
+ReachHooks levelReachHooks(const std::string& dataRoot) {
+  ReachHooks h;
+  const SolverHooks solver = levelSolverHooks(dataRoot);
+  h.replay = solver.replay;
+  h.opening = solver.opening;
+  h.pressAt = solver.pressAt;
+  h.key = reachKey;
+  h.probe = [](engine::Game& game) {
+    ReachProbe p;
+    tarnel::Globals& g = globals(game);
+    engine::Room& room = game.room();
+    p.running = g.pause == 0 && tarnel::roomPlace(room.name()).isLevel();
+    p.finished = g.complete == 1 || room.first<tarnel::objEntradaPortal>();
+    p.dead = room.first<tarnel::objPlayerDead>() || room.first<tarnel::objRealDeathTran>();
+    p.jumps = g.jumps;
+    if (auto* hero = room.first<tarnel::objPlayer>()) {
+      p.heroX = hero->x;
+      p.heroY = hero->y;
+    } else if (!p.finished) {
+      p.dead = true;
+    }
+    room.each<tarnel::objGem>([&](engine::Instance& gem) {
+      if (p.gemCount < static_cast<int>(p.gemIds.size())) p.gemIds[p.gemCount++] = gem.id();
+    });
+    return p;
+  };
+  h.gemPlaces = [](engine::Game& game) {
+    std::vector<std::pair<double, double>> at;
+    game.room().each<tarnel::objGem>([&](engine::Instance& gem) { at.push_back({gem.x, gem.y}); });
+    return at;
+  };
+  h.firstTickIn = [](engine::Game& game) {
+    auto* c = game.room().first<tarnel::objController>();
+    return c && c->alarm[0] > 0 ? c->alarm[0] : 30;
+  };
   return h;
 }
 

@@ -3,6 +3,7 @@
 // level select, what counts as the outcome, and what the solver reads.
 #include <string>
 
+#include "tools/reach.h"
 #include "tools/solver.h"
 
 namespace tools {
@@ -22,6 +23,7 @@ void enterAsPlayer(engine::Game& game, const std::string& room);
 // empty data folder under `dataRoot` (the progress file starts empty).
 ReplayHooks levelReplayHooks(const std::string& dataRoot);
 SolverHooks levelSolverHooks(const std::string& dataRoot);
+ReachHooks levelReachHooks(const std::string& dataRoot);
 
 // Plays one replay file on a fresh headless game; false with the problems in `report`
 // when it does not do what it recorded.
