@@ -36,6 +36,15 @@ windows:
 windows-test:
 	@JOBS=$(JOBS) bash scripts/windows/test
 
+# Every level's reach result (assets/reach/), explored again: proven minimums and dead ends.
+# REACH_STATES bounds each search; `make reach-stale` renews only the changed rooms.
+REACH_STATES ?= 250000
+reach: build
+	./$(BUILD)/tools/tarnel-reach --write --all --max-states $(REACH_STATES)
+
+reach-stale: build
+	./$(BUILD)/tools/tarnel-reach --write --stale --max-states $(REACH_STATES)
+
 bench: build
 	./$(BUILD)/bench/tarnel_bench
 	./$(BUILD)/bench/tarnel_render_bench

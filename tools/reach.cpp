@@ -530,8 +530,13 @@ std::string reachReport(const ReachResult& r, bool jumpsBudget, double limit) {
   };
   goal("finish", r.fastest, r.fewest);
   goal("finish with every gem", r.fastestGems, r.fewestGems);
-  for (size_t g = 0; g < r.gemReachable.size(); ++g)
-    o << "  gem " << g + 1 << (r.gemReachable[g] ? ": can be taken\n" : ": can never be taken\n");
+  for (size_t g = 0; g < r.gemReachable.size(); ++g) {
+    o << "  gem " << g + 1;
+    if (g < r.gemAt.size()) o << " at " << r.gemAt[g].first << "," << r.gemAt[g].second;
+    o << (r.gemReachable[g] ? ": can be taken\n"
+          : r.exact         ? ": can never be taken\n"
+                            : ": not taken in the frames searched\n");
+  }
   for (size_t d = 0; d < r.deadEnds.size(); ++d) {
     const ReachDeadEnd& e = r.deadEnds[d];
     std::snprintf(buf, sizeof buf,
@@ -542,8 +547,10 @@ std::string reachReport(const ReachResult& r, bool jumpsBudget, double limit) {
     for (const TouchEvent& t : e.route) o << ' ' << (t.down ? "down " : "up ") << t.frame;
     o << "\n";
   }
+  // A gem counts as unreachable only when every state was searched.
   long unreachable = 0;
-  for (bool g : r.gemReachable) unreachable += g ? 0 : 1;
+  if (r.exact)
+    for (bool g : r.gemReachable) unreachable += g ? 0 : 1;
   const std::optional<long> min = jumpsBudget ? r.fewest : r.ticks(r.fastest);
   const std::optional<long> minGems = jumpsBudget ? r.fewestGems : r.ticks(r.fastestGems);
   o << r.room << " budget=" << (jumpsBudget ? "jumps" : "time") << " limit=" << static_cast<long>(limit)

@@ -78,7 +78,7 @@ std::string reachVerdict(const std::string& room, std::optional<ReachSummary>* s
            reachFilePath(room) + " says where)";
   if (s.unreachableGems > 0)
     return room + " has " + std::to_string(s.unreachableGems) + " gem(s) no touches can take";
-  if (!s.min) return room + ": no touches reach the exit";
+  if (!s.min && s.exact) return room + ": no touches reach the exit";
   return "";
 }
 

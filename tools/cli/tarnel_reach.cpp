@@ -3,14 +3,18 @@
 //   tarnel-reach ROOM...            explores and prints
 //   tarnel-reach --write ROOM...    also commits the result under assets/reach/
 //   tarnel-reach --write --all      renews every level room's result
+//   tarnel-reach --write --stale    renews the results that are missing or stale
 //   tarnel-reach --check            fails on a missing or stale result (exploring the
 //                                   changed rooms to show what they now give) or on a
 //                                   level with a dead end or a gem no touches can take
 //   --threads N, --max-states N
+//   --from REPLAY FRAME             searches from where a replay is at FRAME
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -43,7 +47,7 @@ std::string exploreRoom(const std::string& room, const tools::ReachLimits& limit
 
 int main(int argc, char** argv) {
   std::vector<std::string> rooms;
-  bool write = false, all = false, check = false;
+  bool write = false, all = false, check = false, stale = false;
   tools::ReachLimits limits;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
@@ -51,22 +55,44 @@ int main(int argc, char** argv) {
       write = true;
     } else if (a == "--all") {
       all = true;
+    } else if (a == "--stale") {
+      all = stale = true;
     } else if (a == "--check") {
       check = true;
     } else if (a == "--threads" && i + 1 < argc) {
       limits.threads = std::atoi(argv[++i]);
     } else if (a == "--max-states" && i + 1 < argc) {
       limits.maxStates = std::atol(argv[++i]);
+    } else if (a == "--from" && i + 2 < argc) {
+      // --from REPLAY FRAME: the replay's touches up to FRAME first, then the search.
+      std::string error;
+      std::ifstream in(argv[++i], std::ios::binary);
+      std::stringstream ss;
+      ss << in.rdbuf();
+      const auto replay = tools::Replay::parse(ss.str(), error);
+      if (!replay) {
+        std::fprintf(stderr, "tarnel-reach: %s: %s\n", argv[i], error.c_str());
+        return 2;
+      }
+      limits.leadFrames = std::atol(argv[++i]);
+      for (const tools::TouchEvent& t : replay->touches)
+        if (t.frame < limits.leadFrames) limits.lead.push_back(t);
+      limits.lead.push_back({limits.leadFrames, false, std::nullopt});
     } else if (!a.empty() && a[0] != '-') {
       rooms.push_back(a);
     } else {
       std::fprintf(stderr,
-                   "usage: tarnel-reach [--write] [--threads N] [--max-states N] ROOM... | --all | --check\n");
+                   "usage: tarnel-reach [--write] [--threads N] [--max-states N] [--from REPLAY FRAME] ROOM... | --all | --stale | --check\n");
       return 2;
     }
   }
   try {
     if (all || check) rooms = levelRooms();
+    if (stale)
+      std::erase_if(rooms, [](const std::string& r) {
+        const std::string v = tools::reachVerdict(r);
+        return v.find(tools::reachRenewCommand(r)) == std::string::npos;
+      });
     if (rooms.empty()) {
       std::fprintf(stderr, "tarnel-reach: name a room, or --all, or --check\n");
       return 2;

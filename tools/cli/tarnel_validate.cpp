@@ -1,6 +1,7 @@
 // tarnel-validate: checks every level room (or the rooms named) before anyone plays it;
 // with --sheet ROOM, prints what the game's tables say about that level instead.
 #include <cstdio>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "core/globals.h"
 #include "core/views.h"
 #include "engine/assets.h"
+#include "tools/reach_results.h"
 #include "tools/sheet.h"
 #include "tools/validate.h"
 
@@ -55,8 +57,20 @@ int main(int argc, char** argv) {
       } catch (const engine::LoadError& e) {
         problems.push_back(e.what());
       }
+      // The reach check's committed result: no dead end, no gem out of reach, and the
+      // proven minimum against the budget.
+      std::optional<tools::ReachSummary> reach;
+      if (const std::string verdict = tools::reachVerdict(name, &reach); !verdict.empty())
+        problems.push_back(verdict);
       if (problems.empty()) {
         ++passed;
+        if (reach) {
+          const std::string unit = reach->budget == "jumps" ? "jumps" : "ticks";
+          std::printf("ok   %s: proven minimum %s %s of %ld, with every gem %s%s\n", name.c_str(),
+                      reach->min ? std::to_string(*reach->min).c_str() : "(none found)", unit.c_str(),
+                      reach->limit, reach->minGems ? std::to_string(*reach->minGems).c_str() : "(none found)",
+                      reach->exact ? "" : " (a bound: the search was cut short)");
+        }
       } else {
         ++failed;
         for (const auto& p : problems) std::fprintf(stderr, "FAIL %s\n", p.c_str());

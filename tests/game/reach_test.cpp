@@ -1,0 +1,183 @@
+// The reach check on small level rooms: it proves the fastest finish and the fewest
+// jumps, tells a gem no touches can take, and finds a dead end where the hero is caught
+// alive, but not where it can still die.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "core/hero.h"
+#include "engine/assets.h"
+
+#include "tests/harness.h"
+#include "tools/game_hooks.h"
+
+namespace {
+
+using testing_support::MapBuilder;
+
+// '#' block, 'X' a deadly block, '@' the hero standing in its cell, 'E' the exit light on
+// the floor of its cell, 'G' a gem in the middle of its cell.
+std::string levelMap(std::vector<std::string> rows) {
+  std::vector<std::tuple<std::string, double, double>> objects;
+  for (size_t r = 0; r < rows.size(); ++r) {
+    for (size_t c = 0; c < rows[r].size(); ++c) {
+      const double x = c * 32.0 + 16, floor = (r + 1) * 32.0;
+      if (rows[r][c] == '@') objects.push_back({"objPlayerM1", x, floor - 22});
+      if (rows[r][c] == 'E') objects.push_back({"objLightR", x, floor - 16});
+      if (rows[r][c] == 'G') objects.push_back({"objGem", x, floor - 16});
+      if (rows[r][c] != '#' && rows[r][c] != 'X') rows[r][c] = '.';
+    }
+  }
+  MapBuilder m(rows);
+  m.legend('#', "obj_block", "sprtBlockM1").legend('X', "objBad", "sprtBlockM1");
+  for (const auto& [kind, x, y] : objects) m.object(kind, x, y);
+  return m.str();
+}
+
+tools::ReachResult explore(const std::vector<std::string>& rows) {
+  tools::ReachLimits limits;
+  limits.threads = 2;
+  limits.maxStates = 400000;
+  limits.roomMap = levelMap(rows);
+  const std::string data = testing_support::tempDir("reach");
+  // A level without a card, so that the search starts at the thaw.
+  tools::ReachResult r = tools::explore("M1L6", tools::levelReachHooks(data), limits);
+  std::filesystem::remove_all(data);
+  return r;
+}
+
+// Two low storeys: the hero starts on the upper one and drops to the exit below through
+// a hole in the floor; the gem hangs over the hole, a hop up.
+const std::vector<std::string> kTwoStoreys = {
+    "##############",  //
+    "#.....G......#",  //
+    "#............#",  //
+    "#.@..........#",  //
+    "######..######",  //
+    "#............#",  //
+    "#............#",  //
+    "#..........E.#",  //
+    "##############",
+};
+
+TEST(Reach, ProvesTheFastestFinishTheFewestJumpsAndWhichGemsCanBeTaken) {
+  const tools::ReachResult r = explore(kTwoStoreys);
+  EXPECT_TRUE(r.exact) << r.why;
+  ASSERT_TRUE(r.fastest && r.fewest && r.fastestGems && r.fewestGems);
+  EXPECT_EQ(*r.fewest, 0) << "running off the edge needs no jump";
+  EXPECT_EQ(*r.fewestGems, 1) << "the gem over the hole needs one jump";
+  EXPECT_GT(*r.fastestGems, *r.fastest) << "the hop for the gem costs time";
+  ASSERT_EQ(r.gemReachable.size(), 1u);
+  EXPECT_TRUE(r.gemReachable[0]);
+  EXPECT_TRUE(r.deadEnds.empty());
+  const std::string line = tools::reachReport(r, true, 5);
+  EXPECT_NE(line.find("M1L6 budget=jumps limit=5 min=0 min-gems=1 dead-ends=0 unreachable-gems=0 exact=yes"),
+            std::string::npos)
+      << line;
+}
+
+TEST(Reach, FindsADeadEndWhereTheHeroIsCaughtAliveButNotWhereItCanStillDie) {
+  // The hole drops the hero into a pen; a wall it cannot jump parts it from the exit and
+  // the gem. With a deadly ceiling over the pen the hero can still die: no dead end.
+  const std::vector<std::string> pen = {
+      "##############",  //
+      "#............#",  //
+      "#............#",  //
+      "#.@..........#",  //
+      "#####..#######",  //
+      "#.......##...#",  //
+      "#.......##.G.#",  //
+      "#.......##.E.#",  //
+      "##############",
+  };
+  std::vector<std::string> deadlyCeiling = pen;
+  deadlyCeiling[4] = "#XXXX..#######";
+  const tools::ReachResult caught = explore(pen);
+  EXPECT_TRUE(caught.exact) << caught.why;
+  EXPECT_FALSE(caught.fastest);
+  ASSERT_EQ(caught.deadEnds.size(), 1u);
+  const tools::ReachDeadEnd& d = caught.deadEnds[0];
+  // No state escapes: the dead end holds the start and the pen below.
+  EXPECT_EQ(d.firstFrame, 0);
+  EXPECT_EQ(d.states, caught.states);
+  EXPECT_GT(d.bottom, 5 * 32);
+  ASSERT_EQ(caught.gemReachable.size(), 1u);
+  EXPECT_FALSE(caught.gemReachable[0]);
+  const std::string line = tools::reachReport(caught, false, 20);
+  EXPECT_NE(line.find("min=none min-gems=none dead-ends=1 unreachable-gems=1 exact=yes"), std::string::npos)
+      << line;
+
+  const tools::ReachResult canDie = explore(deadlyCeiling);
+  EXPECT_TRUE(canDie.exact) << canDie.why;
+  EXPECT_TRUE(canDie.deadEnds.empty());
+}
+
+// Level 22 as it was: the hero landing on the second storey runs back from a crate and,
+// once the power is back, paces between the crate and the wall. From there the exit is
+// lost, but the hero can still jump the crate into the live barrier: a loop, not a dead
+// end. The level now has no crate there.
+TEST(Reach, OnLevel22TheHeroTurnedBackByTheCrateCanOnlyDie) {
+  // The replay's touches down to the landing on the second storey, then none.
+  std::vector<tools::TouchEvent> lead = {{47, true, std::make_pair(640.0, 560.0)}, {107, false, {}},
+                                         {144, true, std::make_pair(640.0, 560.0)}, {224, false, {}},
+                                         {267, true, std::make_pair(640.0, 560.0)}, {330, false, {}}};
+  tools::ReachLimits limits;
+  limits.threads = 2;
+  limits.maxStates = 400000;
+  limits.lead = lead;
+  limits.leadFrames = 700;
+  std::ifstream in(std::string(TARNEL_FIXTURES_DIR) + "/reach/M1L22-crate.tmx", std::ios::binary);
+  std::stringstream map;
+  map << in.rdbuf();
+  limits.roomMap = map.str();
+  const std::string data = testing_support::tempDir("reach");
+  const tools::ReachResult was = tools::explore("M1L22", tools::levelReachHooks(data), limits);
+  EXPECT_TRUE(was.exact) << was.why;
+  EXPECT_FALSE(was.fastest) << "the exit is out of reach once the power is back";
+  EXPECT_TRUE(was.deadEnds.empty()) << "the live barrier is still in reach";
+
+  // The same touches on the level as it ships: no crate turns the hero back, so it is
+  // not caught pacing at the storey's right end.
+  tools::Replay r;
+  r.room = "M1L22";
+  r.frames = 700;
+  r.touches = lead;
+  auto caughtRight = [&](const std::string* roomMap) {
+    engine::Assets assets;
+    assets.load(TARNEL_ASSETS_DIR);
+    if (roomMap) assets.rooms.addText("M1L22", *roomMap);
+    engine::headless::Backend backend;
+    backend.graphics.keep = false;
+    engine::Game game(backend.get(), assets.sprites, assets.rooms);
+    game.drawEnabled = false;
+    tools::play(r, game, backend, tools::levelReplayHooks(data), true);
+    const auto* hero = game.room().first<tarnel::objPlayer>();
+    const bool caught = hero && hero->x > 38 * 32 && hero->y > 8 * 32 && hero->y < 15 * 32;
+    engine::Game::setCurrent(nullptr);
+    return caught;
+  };
+  const std::string oldMap = map.str();
+  EXPECT_TRUE(caughtRight(&oldMap));
+  EXPECT_FALSE(caughtRight(nullptr));
+  std::filesystem::remove_all(data);
+}
+
+TEST(Reach, TheSummaryLineReadsBack) {
+  const auto s = tools::parseReachSummary(
+      "M2L3 budget=time limit=40 min=12 min-gems=none dead-ends=0 unreachable-gems=1 exact=no");
+  ASSERT_TRUE(s);
+  EXPECT_EQ(s->room, "M2L3");
+  EXPECT_EQ(s->budget, "time");
+  EXPECT_EQ(s->limit, 40);
+  EXPECT_EQ(s->min, 12);
+  EXPECT_FALSE(s->minGems);
+  EXPECT_EQ(s->unreachableGems, 1);
+  EXPECT_FALSE(s->exact);
+  for (const char* bad : {"M2L3 budget=time limit=40", "M2L3 budget=space limit=40 min=1 min-gems=1 dead-ends=0 unreachable-gems=0 exact=yes",
+                          "M2L3 budget=time limit=40 min=x min-gems=1 dead-ends=0 unreachable-gems=0 exact=yes"})
+    EXPECT_FALSE(tools::parseReachSummary(bad)) << bad;
+}
+
+}  // namespace
