@@ -66,10 +66,12 @@ int main(int argc, char** argv) {
         ++passed;
         if (reach) {
           const std::string unit = reach->budget == "jumps" ? "jumps" : "ticks";
-          std::printf("ok   %s: proven minimum %s %s of %ld, with every gem %s%s\n", name.c_str(),
-                      reach->min ? std::to_string(*reach->min).c_str() : "(none found)", unit.c_str(),
-                      reach->limit, reach->minGems ? std::to_string(*reach->minGems).c_str() : "(none found)",
-                      reach->exact ? "" : " (a bound: the search was cut short)");
+          auto figure = [](const std::optional<long>& v) {
+            return v ? std::to_string(*v) : std::string("none");
+          };
+          std::printf("ok   %s: %s %s %s of %ld, with every gem %s\n", name.c_str(),
+                      reach->exact ? "proven minimum" : "search cut short, best found", figure(reach->min).c_str(),
+                      unit.c_str(), reach->limit, figure(reach->minGems).c_str());
         }
       } else {
         ++failed;
