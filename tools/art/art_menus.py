@@ -318,8 +318,9 @@ def htp_panel(i):
         with c.at(80, 242, sx=2):
             draw_hero(c, Pose(legs=[(-30, 20), (30, 60)], arms=[(30, 50), (-30, 50)], lean=7))
         arrow(c, 200, 300, 290, 300)
-        draw_text(c, 'TAP TO JUMP', 256, 400, 22, fill=WHITE, outline=INK, pen=5, edge=2)
-        draw_text(c, 'HOLD TO JUMP HIGHER', 256, 440, 17, fill='#9fe7ff', outline=INK, pen=3.8, edge=1.4)
+        # under the ground the hero runs on, not over it
+        draw_text(c, 'TAP TO JUMP', 256, 450, 22, fill=WHITE, outline=INK, pen=5, edge=2)
+        draw_text(c, 'HOLD TO JUMP HIGHER', 256, 478, 17, fill='#9fe7ff', outline=INK, pen=3.8, edge=1.4)
         finger(c, 380, 210)
         with c.at(300, 150, sx=2):
             draw_hero(c, Pose(legs=[(-25, 35), (62, 95)], arms=[(-60, 20), (128, -20)], mouth='open',
@@ -344,7 +345,7 @@ def htp_panel(i):
     else:
         draw_text(c, 'THREE STARS', 256, 72, 32, fill=UI_GOLD, outline=INK, pen=7.5, edge=3)
         rows = [(lambda cc, x, y: skull(cc, x, y, 20), 'STAY ALIVE', 'OR TAKE NO GEM'),
-                (lambda cc, x, y: clock(cc, x, y, 20), 'FEW JUMPS', 'OR BE QUICK'),
+                (jumps_icon, 'FEW JUMPS', 'OR BE QUICK'),
                 (lambda cc, x, y: gem(cc, x, y, 20), 'ALL THREE GEMS', '')]
         for j, (ic, t1, t2) in enumerate(rows):
             y = 140 + j * 110
@@ -355,6 +356,13 @@ def htp_panel(i):
                 draw_text(c, t2, 190, y + 32, 15, fill='#9fb0ff', outline=INK, pen=3.4, edge=1.4, align='left')
         draw_text(c, 'GOOD LUCK!', 256, 470, 22, fill=UI_GOLD, outline=INK, pen=5, edge=2)
     return s
+
+
+def jumps_icon(c, x, y):
+    """The bar's jumps icon, a sneaker and its jump arc, at twice its size."""
+    with c.at(x - 51, y - 27, sx=2):
+        jump_arc(c, 16, 22, 30, 18, ow=1.6)
+        boot(c, 2, 25, 15, ow=1.6)
 
 
 def ground_row(c, x0, x1, y):
