@@ -129,6 +129,7 @@ uint64_t levelStateKey(engine::Game& game) {
   KeyHash k;
   // The jumps and time counters are left out: the solver weighs them itself.
   for (double v : {g.pause, g.nogravity, g.canwork, g.pux, g.complete, g.items}) k.add(v);
+  k.add(game.touch().held ? 1 : 0);
   for (engine::Instance* i : game.room().thinkers()) {
     if (i->destroyed()) continue;
     k.add(i->kind().id());

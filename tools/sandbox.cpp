@@ -59,11 +59,12 @@ namespace {
 struct SavedGame {
   engine::Snapshot snapshot;
   long frames;
+  bool down;  // the touch, which the snapshot restores as it was
 };
 }  // namespace
 
 Sandbox::Saved Sandbox::save() {
-  return std::make_shared<const SavedGame>(SavedGame{game_->snapshot(), frames_});
+  return std::make_shared<const SavedGame>(SavedGame{game_->snapshot(), frames_, down_});
 }
 
 void Sandbox::restore(const Saved& saved) {
@@ -72,7 +73,7 @@ void Sandbox::restore(const Saved& saved) {
   if (!game_) enter({}, 0);
   game_->restore(s.snapshot);
   frames_ = s.frames;
-  down_ = false;
+  down_ = s.down;
 }
 
 }  // namespace tools

@@ -13,7 +13,7 @@ namespace tools {
 
 class Sandbox {
  public:
-  // A saved state of the game, between two frames, with the touch up.
+  // A saved state of the game, between two frames, with the touch as it was.
   using Saved = std::shared_ptr<const void>;
 
   // `assets` must have every room the entry passes through loaded already when several

@@ -22,11 +22,13 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// A step of a route, from a state with the touch up: a press held for `hold` frames and
-// let go in the frame after, or `wait` frames with the touch up.
+// A step of a route: the touch held for `held` frames, then up for `up` frames. From a
+// state with the touch up, {k, 1} is a press of k frames, {0, w} a wait, {k, 0} a press
+// that goes on; from a state with the touch held, {k, 1} lets go k frames later.
 struct Step {
-  int hold = 0, wait = 0;
-  int frames() const { return hold > 0 ? hold + 1 : wait; }
+  int held = 0, up = 0;
+  int frames() const { return held + up; }
+  bool keepsHold() const { return up == 0; }
 };
 
 // Press lengths: every frame while a single jump's height still depends on it, then ever
@@ -34,13 +36,25 @@ struct Step {
 constexpr int kHolds[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17,
                           18, 20, 22, 25, 28, 32, 36, 40, 46, 52, 60, 68, 78, 90, 102, 115};
 constexpr int kWaits[] = {1, 3, 8, 20};
+// A hold longer than these goes on in steps of this length (a climb up a tall chimney),
+// letting go after any of the lengths below.
+constexpr int kHoldOn = 115;
+constexpr int kLetGo[] = {0, 1, 2, 3, 4, 6, 8, 11, 15, 20, 27, 36, 48, 64, 85};
 
-std::vector<Step> stepsFor(const SolverLimits& limits) {
+std::vector<Step> upSteps(const SolverLimits& limits) {
   std::vector<Step> steps;
-  for (int h : kHolds) steps.push_back({h, 0});
   for (int w : kWaits)
     if (w <= std::max(1, limits.window)) steps.push_back({0, w});
   if (limits.window > kWaits[std::size(kWaits) - 1]) steps.push_back({0, limits.window});
+  for (int h : kHolds) steps.push_back({h, 1});
+  steps.push_back({kHoldOn, 0});
+  return steps;
+}
+
+std::vector<Step> heldSteps() {
+  std::vector<Step> steps;
+  for (int h : kLetGo) steps.push_back({h, 1});
+  steps.push_back({kHoldOn, 0});
   return steps;
 }
 
@@ -48,6 +62,7 @@ struct Node {
   int parent = -1;
   int frame = 0;  // frames played since the level's first frame
   Step step;      // from the parent
+  bool held = false;  // the touch is down in this state
   int jumps = 0;  // made since the start
   int gems = 0;   // bit i: the room's gem i is taken
   int passed = 0; // waypoints passed
@@ -111,7 +126,8 @@ class StateCache {
 class Search {
  public:
   Search(const std::string& room, Goal goal, const SolverHooks& hooks, const SolverLimits& limits)
-      : room_(room), goal_(goal), hooks_(hooks), limits_(limits), steps_(stepsFor(limits)) {}
+      : room_(room), goal_(goal), hooks_(hooks), limits_(limits), upSteps_(upSteps(limits)),
+        heldSteps_(heldSteps()) {}
 
   SolveResult run();
 
@@ -131,7 +147,7 @@ class Search {
   Goal goal_;
   const SolverHooks& hooks_;
   SolverLimits limits_;
-  std::vector<Step> steps_;
+  std::vector<Step> upSteps_, heldSteps_;
   StateCache cache_;
   Sandbox::Saved root_;  // kept for the whole search: every worker starts from it
   engine::Assets assets_;
@@ -302,7 +318,7 @@ void Search::reach(Sandbox& box, int node) {
   box.restore(saved ? saved : root_);
   for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
     const Step& s = nodes_[*it].step;
-    for (int f = 0; f < s.frames(); ++f) box.frame(s.hold > 0 && f < s.hold);
+    for (int f = 0; f < s.frames(); ++f) box.frame(f < s.held);
   }
 }
 
@@ -315,7 +331,7 @@ Child Search::play(Sandbox& box, const Node& from, Step step) {
   // finish in the same step.
   constexpr int kExitFrames = 90;
   for (int f = 0; f < n + kExitFrames; ++f) {
-    box.frame(step.hold > 0 && f < step.hold);
+    box.frame(f < step.held);
     const Probe p = box.probe();
     if (p.dead) return c;
     if (goal_ == Goal::NoGems && p.gems > 0) return c;
@@ -365,25 +381,37 @@ void Search::expand(Sandbox& box, int node, std::vector<Child>& out) {
   };
   // The waits are played as one run, each a child where it ends: one way back to the
   // node serves them all.
+  const std::vector<Step>& steps = from.held ? heldSteps_ : upSteps_;
   Node along = from;
   int waited = 0;
-  for (const Step& s : steps_) {
-    if (s.hold > 0 || from.frame + s.frames() > limits_.maxFrames) continue;
+  for (const Step& s : steps) {
+    if (s.held > 0 || from.held || from.frame + s.frames() > limits_.maxFrames) continue;
     if (waited == 0) back();
     atNode = false;
-    Child c = play(box, along, Step{0, s.wait - waited});
+    Child c = play(box, along, Step{0, s.up - waited});
     c.step = s;
-    waited = s.wait;
+    waited = s.up;
     along.passed = c.passed;
     const bool goesOn = c.fate == Child::Fate::Open;
     out.push_back(c);
     if (!goesOn) break;
   }
-  for (const Step& s : steps_) {
-    if (s.hold == 0 || from.frame + s.frames() > limits_.maxFrames) continue;
+  for (const Step& s : steps) {
+    if ((s.held == 0 && !from.held) || from.frame + s.frames() > limits_.maxFrames) continue;
+    // The longest press that lets go is the one that holds on, let go a frame later.
+    if (!from.held && s.held == kHoldOn && !s.keepsHold()) continue;
     back();
     atNode = false;
-    out.push_back(play(box, from, s));
+    Child c = play(box, from, s);
+    const bool letGo = !from.held && s.keepsHold() && c.fate == Child::Fate::Open;
+    out.push_back(c);
+    if (letGo) {
+      Node at = from;
+      at.passed = c.passed;
+      Child after = play(box, at, Step{0, 1});
+      after.step = Step{kHoldOn, 1};
+      out.push_back(after);
+    }
   }
 }
 
@@ -401,13 +429,19 @@ Replay Search::routeTo(int node, long finishFrame) const {
   r.seed = limits_.seed;
   r.frames = finishFrame + 30;  // a little past the finish, into the panel
   r.touches = opening_;
+  bool down = false;
   for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
     const Node& n = nodes_[*it];
-    if (n.step.hold == 0) continue;
     const long start = nodes_[n.parent].frame;
     if (start + 1 > finishFrame) break;
-    r.touches.push_back({start + 1, true, hooks_.pressAt});
-    r.touches.push_back({start + 1 + n.step.hold, false, std::nullopt});
+    if (n.step.held > 0 && !down) {
+      r.touches.push_back({start + 1, true, hooks_.pressAt});
+      down = true;
+    }
+    if (n.step.up > 0 && down) {
+      r.touches.push_back({start + 1 + n.step.held, false, std::nullopt});
+      down = false;
+    }
   }
   return r;
 }
@@ -522,6 +556,7 @@ SolveResult Search::run() {
         n.parent = parent;
         n.frame = c.frame;
         n.step = c.step;
+        n.held = c.step.keepsHold();
         n.jumps = c.jumps;
         n.gems = c.gems;
         n.passed = c.passed;

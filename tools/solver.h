@@ -3,9 +3,10 @@
 // with a goal (all three gems; within the jumps or time budget; without a gem), and, when
 // asked, keeps searching for the route with the fewest jumps or the shortest time.
 //
-// The search runs over game states. A state is the whole game between two frames with the
-// touch up; its children are a press held for k frames then let go, or a wait. States that
-// play on alike are searched once. The search heads for the gems and the exit along a
+// The search runs over game states. A state is the whole game between two frames; its
+// children are a press held for k frames then let go, a wait, or a press that goes on
+// (a climb up a tall chimney), which lets go later. States that play on alike are
+// searched once. The search heads for the gems and the exit along a
 // distance field over the room's open cells, so a route that first leads away from its
 // target (a turn at a far wall, a climb before a descent) is found without hints.
 //

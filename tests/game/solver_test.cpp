@@ -101,6 +101,36 @@ void addWalkAwayRoom(engine::RoomLibrary& rooms) {
   rooms.addText(kWalkAwayRoom, map.str());
 }
 
+// A chimney between two wall-jump walls, ten wall jumps tall, with the exit on a ledge
+// beside its top: one touch must stay down the whole climb, longer than any single
+// press the solver tries.
+const char* kChimneyRoom = "fixture_chimney";
+void addChimneyRoom(engine::RoomLibrary& rooms) {
+  std::vector<std::string> rows = {"#############"};
+  for (int r = 1; r <= 5; ++r) rows.push_back("W...........#");
+  for (int r = 6; r <= 30; ++r) rows.push_back("W...W########");
+  rows.push_back("#############");
+  testing_support::MapBuilder map(rows);
+  map.legend('#', "obj_block", "sprtBlockM1")
+      .legend('W', "objWallJump", "sprtBlockM1")
+      .object("objPlayerM1", 80, 970)
+      .object("objGem", 200, 170)
+      .object("objGem", 240, 170)
+      .object("objGem", 280, 170)
+      .object("objLightR", 336, 176);
+  rooms.addText(kChimneyRoom, map.str());
+}
+
+// The longest the touch stays down in a replay, in frames.
+long longestHold(const tools::Replay& r) {
+  long longest = 0, down = 0;
+  for (const tools::TouchEvent& t : r.touches) {
+    if (t.down) down = t.frame;
+    else longest = std::max(longest, t.frame - down);
+  }
+  return longest;
+}
+
 }  // namespace
 
 TEST(Solver, EachGoalOnTheFirstLevelGivesAReplayThatReachesIt) {
@@ -136,6 +166,17 @@ TEST(Solver, FindsARouteThatFirstLeadsAwayFromTheExit) {
   EXPECT_EQ(p.outcome.at("items"), 3);
   // It went all the way to the crate at the far end first.
   EXPECT_GT(p.rightmost, 830);
+}
+
+TEST(Solver, ClimbsAChimneyOnOneTouchHeldAsLongAsItTakes) {
+  tools::SolverHooks hooks = tools::levelSolverHooks(tools::scratchRoot("tarnel-solver-test"));
+  hooks.addRooms = addChimneyRoom;
+  const tools::SolveResult r = tools::solve(kChimneyRoom, tools::Goal::Gems, hooks);
+  ASSERT_TRUE(r.found) << r.why;
+  const Played p = playBack(r.replay, {0, 0}, addChimneyRoom);
+  EXPECT_EQ(p.outcome.at("complete"), 1);
+  EXPECT_EQ(p.outcome.at("items"), 3);
+  EXPECT_GT(longestHold(r.replay), 115);
 }
 
 TEST(Solver, BestJumpsDoesNoWorseThanTheShippedReplay) {
