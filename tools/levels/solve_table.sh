@@ -26,7 +26,7 @@ for f in $files; do
   room=${name%-*}
   goal=${name##*-}
   start=$(date +%s.%N)
-  line=$("$solver" "$room" --goal "$goal" --threads "$threads" --seconds "$limit" \
+  line=$("$solver" "$room" --goal "$goal" --threads "$threads" --seconds "$limit" --sims 1000000000 \
            --quiet --out "$out/$name.replay" 2>"$out/$name.log" | tail -1)
   took=$(echo "$(date +%s.%N) - $start" | bc)
   total=$((total + 1))
