@@ -135,10 +135,13 @@ std::optional<Replay> Replay::parse(const std::string& text, std::string& error)
           r.displayH <= 0)
         return bad("display needs WxH");
     } else if (word == "frames") {
-      if (!(ls >> r.frames) || r.frames < 0) return bad("frames needs a count");
-      if (r.frames > kMaxReplayFrames)
-        return bad("frames " + std::to_string(r.frames) + " is more than an hour of play (" +
+      // Read wide: `long` is 32 bits on Windows, and a huge count is refused for its size.
+      long long frames = 0;
+      if (!(ls >> frames) || frames < 0) return bad("frames needs a count");
+      if (frames > kMaxReplayFrames)
+        return bad("frames " + std::to_string(frames) + " is more than an hour of play (" +
                    std::to_string(kMaxReplayFrames) + ")");
+      r.frames = static_cast<long>(frames);
     } else if (word == "down" || word == "up") {
       TouchEvent t;
       t.down = word == "down";
