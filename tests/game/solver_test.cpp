@@ -131,6 +131,20 @@ long longestHold(const tools::Replay& r) {
   return longest;
 }
 
+// Solves a fixture room for all its gems and plays the route back.
+struct SolvedFixture {
+  tools::SolveResult result;
+  Played played;
+};
+SolvedFixture solveFixture(const char* room, void (*addRoom)(engine::RoomLibrary&)) {
+  tools::SolverHooks hooks = tools::levelSolverHooks(tools::scratchRoot("tarnel-solver-test"));
+  hooks.addRooms = addRoom;
+  SolvedFixture f;
+  f.result = tools::solve(room, tools::Goal::Gems, hooks);
+  if (f.result.found) f.played = playBack(f.result.replay, {0, 0}, addRoom);
+  return f;
+}
+
 }  // namespace
 
 TEST(Solver, EachGoalOnTheFirstLevelGivesAReplayThatReachesIt) {
@@ -157,26 +171,20 @@ TEST(Solver, EachGoalOnTheFirstLevelGivesAReplayThatReachesIt) {
 }
 
 TEST(Solver, FindsARouteThatFirstLeadsAwayFromTheExit) {
-  tools::SolverHooks hooks = tools::levelSolverHooks(tools::scratchRoot("tarnel-solver-test"));
-  hooks.addRooms = addWalkAwayRoom;
-  const tools::SolveResult r = tools::solve(kWalkAwayRoom, tools::Goal::Gems, hooks);
-  ASSERT_TRUE(r.found) << r.why;
-  const Played p = playBack(r.replay, {0, 0}, addWalkAwayRoom);
-  EXPECT_EQ(p.outcome.at("complete"), 1);
-  EXPECT_EQ(p.outcome.at("items"), 3);
+  const SolvedFixture f = solveFixture(kWalkAwayRoom, addWalkAwayRoom);
+  ASSERT_TRUE(f.result.found) << f.result.why;
+  EXPECT_EQ(f.played.outcome.at("complete"), 1);
+  EXPECT_EQ(f.played.outcome.at("items"), 3);
   // It went all the way to the crate at the far end first.
-  EXPECT_GT(p.rightmost, 830);
+  EXPECT_GT(f.played.rightmost, 830);
 }
 
 TEST(Solver, ClimbsAChimneyOnOneTouchHeldAsLongAsItTakes) {
-  tools::SolverHooks hooks = tools::levelSolverHooks(tools::scratchRoot("tarnel-solver-test"));
-  hooks.addRooms = addChimneyRoom;
-  const tools::SolveResult r = tools::solve(kChimneyRoom, tools::Goal::Gems, hooks);
-  ASSERT_TRUE(r.found) << r.why;
-  const Played p = playBack(r.replay, {0, 0}, addChimneyRoom);
-  EXPECT_EQ(p.outcome.at("complete"), 1);
-  EXPECT_EQ(p.outcome.at("items"), 3);
-  EXPECT_GT(longestHold(r.replay), 115);
+  const SolvedFixture f = solveFixture(kChimneyRoom, addChimneyRoom);
+  ASSERT_TRUE(f.result.found) << f.result.why;
+  EXPECT_EQ(f.played.outcome.at("complete"), 1);
+  EXPECT_EQ(f.played.outcome.at("items"), 3);
+  EXPECT_GT(longestHold(f.result.replay), 115);
 }
 
 TEST(Solver, BestJumpsDoesNoWorseThanTheShippedReplay) {
