@@ -520,10 +520,15 @@ void objPlayer::playJump(int priority) { game().audio().playSound("playerjump", 
 void objPlayer::onEndStep() {
   auto& layers = room().backgrounds();
   const engine::View& v = room().view();
+  // Each layer follows the view by its own share, the far ones most, so they seem to lie
+  // further back. Deep in a tall room a picture would scroll up off the view, leaving
+  // bare bands below it: there it stops scrolling and stays in view.
   auto place = [&](const auto& factors) {
     for (size_t k = 0; k < factors.size() && k < layers.size(); ++k) {
       layers[k].x = factors[k] * v.x;
       layers[k].y = factors[k] * v.y;
+      const double h = layers[k].image ? layers[k].image->height : 0;
+      if (h >= v.h) layers[k].y = std::max(layers[k].y, v.y + v.h - h);
     }
   };
   if (world() == 1)

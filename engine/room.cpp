@@ -128,6 +128,7 @@ Instance* Room::create(const Kind& kind, double x, double y, const PlacedInstanc
     i->imageXscale = placed->xscale;
     i->imageYscale = placed->yscale;
     i->imageAngle = placed->angle;
+    i->imageIndex = placed->imageIndex;
   }
   owned_.push_back(std::move(owned));
   insert(i);

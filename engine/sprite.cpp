@@ -54,6 +54,11 @@ void SpriteBank::loadManifest(const std::string& path) {
       s.maskRight = r;
       s.maskBottom = b;
     }
+    if (auto tiling = doc.readString(section, "autotile")) {
+      if (*tiling != "edges") fail("autotile must be edges");
+      if (s.frames != 17) fail("autotile = edges needs 17 frames, one for each set of neighbours");
+      s.edgeTiles = true;
+    }
     std::string mask = doc.readString(section, "mask").value_or("box");
     if (mask == "ellipse")
       s.shape = MaskShape::Ellipse;

@@ -17,6 +17,11 @@ struct Sprite {
   // Collision box in frame pixels, right and bottom exclusive.
   double maskLeft = 0, maskTop = 0, maskRight = 1, maskBottom = 1;
   MaskShape shape = MaskShape::Box;
+  // A tile whose 17 frames are its edge variants: frames 0-15 say which of its four
+  // neighbours (1 above, 2 right, 4 below, 8 left) hold the same tile, frame 16 is the
+  // inside of a mass (all eight around), so floors get tops, walls faces and masses
+  // cores. Chosen once when a map is read; hit boxes never change.
+  bool edgeTiles = false;
   std::string file;  // SVG strip, empty for sprites that only give a mask
 };
 

@@ -85,6 +85,37 @@ std::string lineAndColumn(const std::string& text, size_t offset) {
   return "line " + std::to_string(line) + ", column " + std::to_string(column);
 }
 
+// Gives each tile with edge variants the frame that matches its neighbours: a bit for
+// each side (1 above, 2 right, 4 below, 8 left) where the same tile continues, and frame
+// 16 for one with the same tile on all eight sides, corners too. Beyond
+// the map's edge counts as more of the same, so a room's border walls show no face
+// towards the outside that no one sees.
+void chooseEdgeVariants(const std::vector<uint32_t>& gids, long width,
+                        const std::vector<std::pair<long, size_t>>& tiles,
+                        std::vector<PlacedInstance>& instances) {
+  const long count = static_cast<long>(gids.size());
+  const long height = (count + width - 1) / width;
+  auto same = [&](long col, long row, uint32_t gid) {
+    if (col < 0 || row < 0 || col >= width || row >= height) return true;
+    const long at = row * width + col;
+    return at >= count || gids[at] == gid;
+  };
+  for (const auto& [cell, instance] : tiles) {
+    const long col = cell % width, row = cell / width;
+    const uint32_t gid = gids[cell];
+    int variant = 0;
+    if (same(col, row - 1, gid)) variant |= 1;
+    if (same(col + 1, row, gid)) variant |= 2;
+    if (same(col, row + 1, gid)) variant |= 4;
+    if (same(col - 1, row, gid)) variant |= 8;
+    // Frame 16: deep inside a mass, the same tile on all eight sides.
+    if (variant == 15 && same(col - 1, row - 1, gid) && same(col + 1, row - 1, gid) &&
+        same(col - 1, row + 1, gid) && same(col + 1, row + 1, gid))
+      variant = 16;
+    instances[instance].imageIndex = variant;
+  }
+}
+
 }  // namespace
 
 RoomData parseTmx(const std::string& xml, const std::string& name, const std::string& file,
@@ -228,6 +259,8 @@ RoomData parseTmx(const std::string& xml, const std::string& name, const std::st
       std::stringstream csv(data.text().get());
       std::string cell;
       long index = 0;
+      std::vector<uint32_t> gids;                     // the layer's cells, row by row
+      std::vector<std::pair<long, size_t>> edgeTiles;  // cell, instance: tiles with edge variants
       while (std::getline(csv, cell, ',')) {
         cell.erase(std::remove_if(cell.begin(), cell.end(), [](char c) { return std::isspace(static_cast<unsigned char>(c)); }), cell.end());
         if (cell.empty()) continue;
@@ -236,6 +269,7 @@ RoomData parseTmx(const std::string& xml, const std::string& name, const std::st
         if (*end != '\0') throw fail("layer '" + std::string(layer.attribute("name").as_string()) + "': bad tile '" + excerpt(cell) + "'");
         const long here = index++;
         const uint32_t gid = static_cast<uint32_t>(raw) & kGidMask;
+        gids.push_back(gid);
         if (gid == 0) continue;
         auto [set, info] = tileFor(gid);
         if (!info || !info->kind) continue;  // pure decoration
@@ -246,8 +280,10 @@ RoomData parseTmx(const std::string& xml, const std::string& name, const std::st
         const double col = static_cast<double>(here % std::max(lw, 1));
         const double row = static_cast<double>(here / std::max(lw, 1));
         placeRect(p, col * tileW, row * tileH, tileW, tileH);
+        if (p.sprite && p.sprite->edgeTiles) edgeTiles.emplace_back(here, room.instances.size());
         room.instances.push_back(std::move(p));
       }
+      chooseEdgeVariants(gids, std::max(lw, 1), edgeTiles, room.instances);
     } else if (tag == "objectgroup") {
       for (pugi::xml_node obj : layer.children("object")) {
         const std::string where = "object " + std::string(obj.attribute("id").as_string()) +

@@ -18,6 +18,7 @@ struct PlacedInstance {
   double x = 0, y = 0;
   double xscale = 1, yscale = 1, angle = 0;
   const Sprite* sprite = nullptr;  // a tile's own image, or null for the kind's
+  double imageIndex = 0;           // the frame it starts on (a tile's edge variant)
   std::map<std::string, std::string> props;
 };
 

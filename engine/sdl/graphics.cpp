@@ -599,6 +599,29 @@ void Graphics::drawTiled(const DrawCommand& c, const Transform& xf, const ViewRe
       check(SDL_RenderCopyF(r_, tex, nullptr, &dst), "SDL_RenderCopyF");
     }
   }
+  // A background that does not repeat downwards runs on past its edges as its own first
+  // and last rows, so a tall room shows sky and ground rather than bare bands of the
+  // clear colour where the view goes beyond the picture.
+  if (c.tileY || !tex) return;
+  int tw = 0, th = 0;
+  if (SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th) != 0 || tw <= 0 || th <= 0) return;
+  const double top = std::round(xf.Y(y0)), bottom = std::round(xf.Y(y0 + c.h));
+  const double viewTop = std::floor(xf.Y(view.y)), viewBottom = std::ceil(xf.Y(view.y + view.h));
+  struct Run {
+    int row;
+    double from, to;
+  } runs[] = {{0, viewTop, top}, {th - 1, bottom, viewBottom}};
+  for (const Run& run : runs) {
+    if (run.to <= run.from) continue;
+    const SDL_Rect src{0, run.row, tw, 1};
+    for (double x = x0; x < x1; x += c.w) {
+      if (x + c.w < view.x || x > view.x + view.w) continue;
+      const double l = std::round(xf.X(x)), r = std::round(xf.X(x + c.w));
+      SDL_FRect dst{static_cast<float>(l), static_cast<float>(run.from), static_cast<float>(r - l),
+                    static_cast<float>(run.to - run.from)};
+      check(SDL_RenderCopyF(r_, tex, &src, &dst), "SDL_RenderCopyF");
+    }
+  }
 }
 
 void Graphics::drawRect(const DrawCommand& c, const Transform& xf) {

@@ -46,6 +46,50 @@ TEST(Tmx, TilesObjectsPathsAndBackgroundsBecomeTheRoom) {
   EXPECT_EQ(h.room().first<tstCoinB>()->prop("speed", 0), 2.5);
 }
 
+// Blocks with edge variants start on the frame that matches their neighbours, so floors
+// get tops and masses cores; another tile beside them counts as open, the map's edge as
+// more of the same, and tiles without variants keep frame 0.
+TEST(Tmx, EdgeTilesStartOnTheFrameOfTheirNeighbours) {
+  Harness h;
+  engine::Sprite edges;
+  edges.name = "tstEdges";
+  edges.frames = 17;
+  edges.width = edges.height = edges.maskRight = edges.maskBottom = 32;
+  edges.edgeTiles = true;
+  h.sprites.add(edges);
+  h.addRoom("mixed", MapBuilder({".#W",
+                                 "###",
+                                 ".#."})
+                         .legend('#', "tstSolid", "tstEdges")
+                         .legend('W', "tstSolid", "tstBlock"));
+  h.addRoom("mass", MapBuilder({"###", "###", "###"}).legend('#', "tstSolid", "tstEdges"));
+  auto frameAt = [&](const char* room, double x, double y) {
+    for (const engine::PlacedInstance& p : h.rooms.get(room).instances)
+      if (p.x == x && p.y == y) return p.imageIndex;
+    ADD_FAILURE() << "no tile at " << x << "," << y;
+    return -1.0;
+  };
+  struct Case {
+    const char* room;
+    double x, y, frame;
+  } cases[] = {
+      {"mixed", 32, 0, 1 | 4},        // above is the map's edge; W on its right is another tile
+      {"mixed", 64, 0, 0},            // W has no variants
+      {"mixed", 0, 32, 2 | 8},        // the map's edge on its left
+      {"mixed", 32, 32, 1 | 2 | 4 | 8},  // blocks on four sides, open corners
+      {"mixed", 64, 32, 2 | 8},
+      {"mixed", 32, 64, 1 | 4},       // the edge below counts as more block
+      {"mass", 32, 32, 16},           // blocks all round: the core
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(frameAt(c.room, c.x, c.y), c.frame) << c.room << " at " << c.x << "," << c.y;
+
+  h.start("mixed");
+  const engine::Instance* centre = h.room().atPoint(48, 48, engine::kindOf<tstSolid>());
+  ASSERT_NE(centre, nullptr);
+  EXPECT_EQ(centre->frame(), 15);
+}
+
 TEST(Tmx, ABrokenMapNamesTheFileAndTheObject) {
   Harness h;
   struct Case {

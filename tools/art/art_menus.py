@@ -314,7 +314,7 @@ def htp_panel(i):
     if i == 1:
         draw_text(c, 'HOW TO PLAY', 256, 72, 32, fill=UI_GOLD, outline=INK, pen=7.5, edge=3)
         draw_text(c, 'TARNEL RUNS BY HIMSELF', 256, 120, 17, fill=WHITE, outline=INK, pen=3.8, edge=1.4)
-        ground_row(c, 60, 330, 390)
+        ground_row(c, 60, 330, 334)  # under the standing hero's feet
         with c.at(80, 242, sx=2):
             draw_hero(c, Pose(legs=[(-30, 20), (30, 60)], arms=[(30, 50), (-30, 50)], lean=7))
         arrow(c, 200, 300, 290, 300)
@@ -327,7 +327,7 @@ def htp_panel(i):
                               scarf_dir=118))
     elif i == 2:
         draw_text(c, 'WALLS', 256, 72, 32, fill=UI_GOLD, outline=INK, pen=7.5, edge=3)
-        from art_tiles import walljump, walldown, block
+        from art_tiles import walljump, walldown
         for j in range(6):
             with c.at(60, 110 + j * 32):
                 walljump(c, '#1e8a5a', '#7cf2a4', '#eaffb0')
@@ -366,12 +366,8 @@ def jumps_icon(c, x, y):
 
 
 def ground_row(c, x0, x1, y):
-    x = x0
-    from art_tiles import block
-    while x + 32 <= x1:
-        with c.at(x, y):
-            block(None, c, '#34406e', '#5a6aa3', '#222a4f', 'city', 1)
-        x += 32
+    from art_tiles import block_row
+    block_row(c, x0, x0 + (x1 - x0) // 32 * 32, y, 1)
 
 
 def arrow(c, x0, y0, x1, y1, col=UI_GOLD):
@@ -429,13 +425,8 @@ def mini_hero_run(c, x, y, s=1.3, left=False):
 
 
 def tiles_row(c, x0, x1, y, kind='block', w=1):
-    from art_tiles import block
-    x = x0
-    while x + 32 <= x1 + 0.1:
-        with c.at(x, y):
-            block(None, c, *{1: ('#34406e', '#5a6aa3', '#222a4f', 'city'), 2: ('#6b737d', '#a2abb5', '#454b53', 'steel'),
-                             3: ('#8c7b5a', '#b8a67c', '#5b4e38', 'stone'), 4: ('#3a7bd5', '#ffffff', '#23508f', 'circus')}[w], 1)
-        x += 32
+    from art_tiles import block_row
+    block_row(c, x0, x1, y, w)
 
 
 def dotted(c, pts, col='#6a6a90'):

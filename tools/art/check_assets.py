@@ -25,7 +25,7 @@ GEOMETRY = {'path': {'d'}, 'rect': {'x', 'y', 'width', 'height', 'rx', 'ry'},
             'circle': {'cx', 'cy', 'r'}, 'ellipse': {'cx', 'cy', 'rx', 'ry'},
             'line': {'x1', 'y1', 'x2', 'y2'}, 'polyline': {'points'}, 'polygon': {'points'}}
 ROOT_ATTRS = {'width', 'height', 'viewBox', 'version'}
-KEYS = {'frames', 'width', 'height', 'xorigin', 'yorigin', 'bbox', 'mask'}
+KEYS = {'frames', 'width', 'height', 'xorigin', 'yorigin', 'bbox', 'mask', 'autotile'}
 COLOUR = re.compile(r'^(none|#[0-9a-fA-F]{3}|#[0-9a-fA-F]{6}|rgb\(\s*\d+\s*,\s*\d+\s*,\s*\d+\s*\)|'
                     r'black|white|red|green|blue|yellow|gray|grey)$')
 NUM = re.compile(r'[-+]?(?:\d+\.?\d*|\.\d+)(?:[eE][-+]?\d+)?')
@@ -216,6 +216,8 @@ def check_section(name, sec):
             raise Bad('bbox %s lies outside the %dx%d frame or is empty' % (sec['bbox'], w, h))
     if sec.get('mask', 'box') not in ('box', 'ellipse'):
         raise Bad('mask must be box or ellipse')
+    if 'autotile' in sec and (sec['autotile'] != 'edges' or vals['frames'] != 17):
+        raise Bad('autotile = edges needs 17 frames (one for each set of neighbours)')
     return vals
 
 

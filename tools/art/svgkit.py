@@ -263,8 +263,9 @@ class Canvas:
 
 class Sprite:
     def __init__(self, name, w, h, frames=1, origin=None, bbox=None, mask=None, comment='',
-                 group='misc', kind='sprite'):
+                 group='misc', kind='sprite', autotile=None):
         self.name, self.w, self.h, self.frames = name, w, h, frames
+        self.autotile = autotile
         self.origin = origin if origin is not None else (w // 2, h // 2)
         self.bbox, self.mask = bbox, mask
         self.comment, self.group, self.kind = comment, group, kind
@@ -301,4 +302,6 @@ class Sprite:
             lines.append('bbox = %s' % ','.join(str(v) for v in self.bbox))
         if self.mask:
             lines.append('mask = %s' % self.mask)
+        if self.autotile:
+            lines.append('autotile = %s' % self.autotile)
         return '\n'.join(lines) + '\n'
