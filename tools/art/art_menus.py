@@ -957,9 +957,11 @@ def intro_panels():
             with c.at(256 - 24 * 4, 330 - 46 * 4, sx=4):
                 draw_hero(c, Pose(legs=[(-35, 20), (35, 60)], arms=[(30, 50), (-30, 50)], lean=7, mouth='grin'))
         c.rect(12, 12, 488, 488, r=20, stroke=INK, sw=6)
-        c.rect(30, 380, 452, 100, r=18, fill=CREAM, stroke=INK, sw=4)
-        draw_text(c, texts[i][0], 256, 420, 20, fill=INK, outline=None, pen=4.6)
-        draw_text(c, texts[i][1], 256, 456, 14, fill='#4a4a7a', outline=None, pen=3)
+        # The caption sits high enough that the PLAY button below-right never covers it,
+        # on the narrowest screens too.
+        c.rect(30, 344, 452, 94, r=18, fill=CREAM, stroke=INK, sw=4)
+        draw_text(c, texts[i][0], 256, 382, 20, fill=INK, outline=None, pen=4.6)
+        draw_text(c, texts[i][1], 256, 416, 14, fill='#4a4a7a', outline=None, pen=3)
         out.append(s)
     return out
 
