@@ -25,7 +25,9 @@
 #include "mechanics/world4/balloons.h"
 #include "mechanics/world4/cannons.h"
 #include "mechanics/world4/fire.h"
+#include "mechanics/world4/monkey.h"
 #include "mechanics/world4/rings.h"
+#include "mechanics/world4/tables.h"
 
 namespace tools {
 
@@ -374,6 +376,17 @@ const Kind* moverTravel(const Kind& k, const std::string& room, const Placement&
     }
     return m3Limit;
   }
+  // World 4's rings and monkeys turn at the turn markers once their trigger sets them going.
+  if (k.is(kindOf<Ring>())) {
+    if (const RingSpeeds* rings = ringTable().find(room))
+      if ((k.is(kindOf<objArgolaMex>()) ? rings->ring1 : rings->ring2) != 0)
+        t = bothWays(Axis::Horizontal);
+    return &kindOf<objM4Limit>();
+  }
+  if (k.is(kindOf<objMonkey>())) {
+    if (monkeyWalkTable().has(room)) t = bothWays(Axis::Horizontal);
+    return &kindOf<objM4Limit>();
+  }
   if (k.is(kindOf<SinkingBlock>())) {
     if (const DrainRow* row = drainRows().find(room))
       if (k.is(kindOf<objM3Bloco1>()) ? row->bloco1 : row->bloco2) t = down();
@@ -481,6 +494,35 @@ std::vector<std::string> validateLevel(const engine::RoomData& room, const Level
   return problems;
 }
 
+namespace {
+
+// World 4: each device works in the rooms of its table and does nothing elsewhere. Rings
+// standing still, trampolines, balloons, breakers and turn markers are free to place.
+template <class Place>
+void addWorld4Rules(const std::string& room, const Place& place) {
+  using namespace tarnel;
+  const CannonStart* start1 = cannonTrigger1Table().find(room);
+  const CannonStart* start2 = cannonTrigger2Table().find(room);
+  place(start1 != nullptr, {"objM4CTrigger1"});
+  place(start2 != nullptr, {"objM4CTrigger2"});
+  // A cannon's fuse is shown by whichever trigger arms that cannon.
+  place((start1 && start1->cannon1) || (start2 && start2->cannon1), {"objPavio"});
+  place((start1 && start1->cannon2) || (start2 && start2->cannon2), {"objPavio2"});
+  place(cannon1Table().has(room), {"objM4Cannon1"});
+  place(cannon2Table().has(room), {"objM4Cannon2"});
+  place(goodBallATable().has(room), {"objM4SwitchC", "objM4CGood"});
+  place(goodBallBTable().has(room), {"objM4SwitchC2", "objM4CGood2"});
+  place(monkeyWalkTable().has(room), {"objM4MonkeyT", "objMonkey", "objCordaBlock"});
+  place(ringTable().has(room), {"objM4ArgTrigger"});
+  if (const RingSpeeds* rings = ringTable().find(room)) {
+    if (rings->ring1 != 0) place(true, {"objArgolaMex"});
+    if (rings->ring2 != 0) place(true, {"objArgolaMex2"});
+  }
+  place(fireSwitchWorks(room), {"objM4FireInt", "objFireDoor"});
+}
+
+}  // namespace
+
 void addDeviceRules(const std::string& room, LevelRules& rules) {
   // World 1's power: the switch rooms hold their switches, their barriers and the veil;
   // every other room holds none of them.
@@ -491,10 +533,15 @@ void addDeviceRules(const std::string& room, LevelRules& rules) {
   place(one, {"objM1Switch", "objM1Electric", "objM1LightsOut"});
   place(two, {"objM1Switch2", "objM1Electric2"});
 
+  const int world = tarnel::roomPlace(room).world;
+  if (world == 4) {
+    addWorld4Rules(room, place);
+    return;
+  }
   // World 2: the moving saws of each group, the laser switches with their lasers, the
   // sweeping laser, and each door colour's switch and door. (Static saws, lasers without
   // a switch and the field are free to place.)
-  if (tarnel::roomPlace(room).world != 2) return;
+  if (world != 2) return;
   place(tarnel::sawAxes(1).has(room), {"objM2SerraMexida1"});
   place(tarnel::sawAxes(2).has(room), {"objM2SerraMexida2"});
   // Switch 1 either cuts its beams for a time or, where it lets the moving beam loose,

@@ -68,8 +68,16 @@ TEST(Validate, DevicesPlacedAsTheRulesAskPass) {
          for (int row = 2; row <= 5; ++row) r[row][30] = 'D';
          return r;
        }(), 2), "M2L1"},
+      // M4L11's two cannons fire at each other's side; its triggers show both fuses.
       {level(rows(40, true), 4).object("objM4Cannon1", 600, 300)
-           .rect("objM4BallBreaker", 1000, 250, 32, 100), "M4L11"},
+           .rect("objM4BallBreaker", 1000, 250, 32, 100).object("objM4Cannon2", 900, 200)
+           .rect("objM4BallBreaker", 100, 150, 32, 100).object("objM4CTrigger1", 400, 416)
+           .object("objM4CTrigger2", 450, 416).object("objPavio", 600, 280)
+           .object("objPavio2", 900, 180), "M4L11"},
+      // Outside the rings' table a hoop hangs still and needs no turn markers; trampolines
+      // work in every room.
+      {level(rows(40, true), 4).object("objArgolaMex", 600, 320)
+           .rect("objTrampolimA", 800, 416, 32, 32).object("objTrampolin", 800, 416), "M4L1"},
       {level(rows(40, true), 2).object("objM2Switch1", 320, 416)
            .rect("objM2Porta1", 576, 352, 32, 96).rect("objPortaLimit", 576, 248, 32, 8)
            .rect("objPortaLimit", 576, 448, 32, 8), "M2L7"},
@@ -127,6 +135,15 @@ TEST(Validate, BrokenLevelsAreRejectedWithAClearReason) {
            .object("objM2Switch2", 1200, 416).object("objM2Switch3", 1150, 416)
            .rect("objPortaLimit", 560, 200, 96, 8),
        0, "M2L11: objM2SerraMexida1 at (608, 358) has no objPortaLimit to its left", "M2L11"},
+      // World 4's devices follow their tables: M4L15 is the monkey's first room, and the
+      // ring trigger does nothing in M4L5.
+      {level(rows(40, true), 4), 0, "its device tables name objM4MonkeyT", "M4L15"},
+      {level(rows(40, true), 4).object("objM4ArgTrigger", 300, 416), 0,
+       "M4L5: holds objM4ArgTrigger, which no table of this room names", "M4L5"},
+      // The first ring of M4L23 moves left: with only a marker to its right it leaves.
+      {level(rows(40, true), 4).object("objArgolaMex", 600, 300).object("objM4ArgTrigger", 300, 416)
+           .rect("objM4Limit", 800, 300, 32, 32), 0,
+       "M4L23: objArgolaMex at (600, 300) has no objM4Limit to its left", "M4L23"},
       // In the last level laser switch 1 has no time: it lets the moving beam loose.
       {level(rows(40, true), 2), 0, "its device tables name objM2SwitchLaser1", "M2L30"},
   };

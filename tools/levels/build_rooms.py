@@ -28,6 +28,13 @@ then the level drawn in characters, one per 32 x 32 cell:
     c  crumbling plank (objChaoSo, or objChaoLeft and objChaoRight at the ends of a row)
     o  pebble (objM3PedraPequena), cell centre
     B  block switch (objM3SwitchB1), on the floor of its cell
+  World 4:
+    L  turn marker of the rings and the monkey (objM4Limit)
+    A  trampoline cell of kind A (objTrampolimA, the throw the room's table gives A); B kind B
+       (objTrampolimB). Each pair of cells in a row is one trampoline (objTrampolin, 64
+       wide), so a row of trampoline cells is an even number long
+    H  hoop 1 (objArgolaMex), centred on its cell and hanging from its top: the rod above it
+       reaches about nine cells up, so hang it under a ceiling; h hoop 2 (objArgolaMex2)
     .  or space: empty
 
 Devices that need a size, properties or a path are placed by settings lines, which may
@@ -65,6 +72,7 @@ DEFAULT_LAYERS = {
     1: ('backM1Lit', 'backM1Layer1'),
     2: ('backM2Layer0', 'backM2Layer1', 'backM2Layer2'),
     3: ('backM3Layer0', 'backM3Layer1', 'backM3Layer2'),
+    4: ('backM4Layer0', 'backM4Layer1', 'backM4Layer2'),
 }
 
 MARKERS = {  # character: object, drawn as rectangles over its cells
@@ -79,6 +87,11 @@ LASER_SWITCHES = {'4': 'objM2SwitchLaser1', '5': 'objM2SwitchLaser2'}
 SPIKES = {'q': 'objM3Picos1', 'r': 'objM3Picos2', 't': 'objM3Picos3',
           'Q': 'objM3Picos1a', 'R': 'objM3Picos2a', 'T': 'objM3Picos3a'}
 W3_CELLS = set(SPIKES) | set('123LcoB')
+
+TRAMPOLINES = {'A': 'objTrampolimA', 'B': 'objTrampolimB'}
+HOOPS = {'H': 'objArgolaMex', 'h': 'objArgolaMex2'}
+HOOP_HALF_WIDTH = 22  # the hoop's image is 44 wide, its origin the top-left corner
+W4_CELLS = set(TRAMPOLINES) | set(HOOPS) | set('L')
 
 REPEATED_KEYS = ('object', 'path')
 
@@ -156,6 +169,31 @@ def build(name, keys, rows):
                 across += 1
             obj(SPIKES[ch], c * TILE, r * TILE, across * TILE, down * TILE)
 
+    def world4_cell(ch, r, c):
+        row = rows[r]
+        if ch == 'L':
+            if c == 0 or row[c - 1] != ch:
+                run = len(row[c:]) - len(row[c:].lstrip(ch))
+                obj('objM4Limit', c * TILE, r * TILE, run * TILE, TILE)
+        elif ch in TRAMPOLINES:
+            start = c
+            while start > 0 and row[start - 1] == ch:
+                start -= 1
+            if c == start:
+                run = len(row[c:]) - len(row[c:].lstrip(ch))
+                if run % 2:
+                    raise SystemExit(f'{name}: the trampoline at row {r + 1}, column {c + 1} is '
+                                     f'{run} cells long; a trampoline is two cells')
+            obj(TRAMPOLINES[ch], c * TILE, r * TILE, TILE, TILE)
+            if (c - start) % 2 == 0:
+                obj('objTrampolin', c * TILE, r * TILE)
+        elif ch in HOOPS:
+            if found.setdefault(ch, 0):
+                raise SystemExit(f'{name}: a room has one hoop {ch} at most '
+                                 f'(a second at row {r + 1}, column {c + 1})')
+            obj(HOOPS[ch], c * TILE + TILE / 2 - HOOP_HALF_WIDTH, r * TILE)
+            found[ch] = 1
+
     for r, row in enumerate(rows):
         for c, ch in enumerate(row):
             gid = 0
@@ -171,6 +209,8 @@ def build(name, keys, rows):
                 obj('objLightR', c * TILE + TILE / 2, (r + 1) * TILE - LIGHT_FOOT)
             elif ch in W3_CELLS and world == 3:
                 world3_cell(ch, r, c)
+            elif ch in W4_CELLS and world == 4:
+                world4_cell(ch, r, c)
             elif ch in '123' and world == 2:
                 obj(f'objM2Switch{ch}', c * TILE, r * TILE)
             elif ch == '1':
