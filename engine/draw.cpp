@@ -175,8 +175,4 @@ void Draw::loseSurface(int id) {
   if (auto it = surfaces_.find(id); it != surfaces_.end()) it->second.exists = false;
 }
 
-void Draw::loseAllSurfaces() {
-  for (auto& [id, s] : surfaces_) s.exists = false;
-}
-
 }  // namespace engine

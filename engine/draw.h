@@ -109,7 +109,6 @@ class Draw {
   void surfaceClear(Colour colour = kBlack, double alpha = 0);
   void surfaceDraw(int id, double x, double y, double alpha = 1);
   void loseSurface(int id);  // the platform discarded it
-  void loseAllSurfaces();
 
   // Which surfaces exist, as the game's objects see them: part of a snapshot of the
   // simulation, since an object rebuilds a surface it finds gone.

@@ -99,7 +99,6 @@ class Game {
   Room& room() { return *room_; }
   bool hasRoom() const { return room_ != nullptr; }
   uint64_t frameNumber() const { return frameNumber_; }
-  bool gameStarted() const { return started_; }
 
   // Room changes take effect at the end of the frame; of several asked for in one frame,
   // the first is made and the later ones are ignored.
@@ -109,14 +108,12 @@ class Game {
   std::optional<std::string> roomAfter(const std::string& name) const;
   const std::vector<std::string>& roomOrder() const { return rooms_.order(); }
   bool roomExists(const std::string& name) const { return rooms_.has(name); }
-  const std::string* pendingRoom() const { return pending_ ? &*pending_ : nullptr; }
 
   std::map<std::string, ViewConfig>& viewConfigs() { return views_; }
   ViewConfig defaultView;
 
   // Services.
   const Touch& touch() const { return touch_; }
-  bool backPressed() const { return back_; }
   bool suspended() const { return suspended_; }
   bool quitRequested() const { return quit_; }
   Audio& audio() { return *backend_.audio; }

@@ -114,7 +114,6 @@ class Instance {
   double pathSpeed = 0;     // pixels of path length per frame
   PathEnd pathEnd = PathEnd::Stop;
   void pathStart(const Path* p, double speed, PathEnd end, bool relative);
-  void pathEndNow() { path = nullptr; }
 
   // Properties given in the room map ("creation code").
   std::map<std::string, std::string> props;

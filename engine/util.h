@@ -41,12 +41,6 @@ class Random {
   double real(double n);
   // Uniform whole number in [0, n].
   int range(int n);
-  // One of the given values with equal chances.
-  template <class T, class... R>
-  T choose(T first, R... rest) {
-    T values[] = {first, static_cast<T>(rest)...};
-    return values[range(static_cast<int>(sizeof...(rest)))];
-  }
 
  private:
   uint64_t s_[4];

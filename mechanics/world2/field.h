@@ -80,9 +80,7 @@ class objM2SwitchMag : public OneShotSwitch {
 class objM2SwitchMag2 : public engine::Instance {
   TARNEL_OBJECT(objM2SwitchMag2, engine::Instance)
   double active = 2;
-  PauseFreeze savingalarm;
-  double alarmtemp1() const { return savingalarm.savedTimer(0); }
-  double alarmtemp2() const { return savingalarm.savedTimer(1); }
+  PauseFreeze savingalarm;  // holds its two timers (alarmtemp1, alarmtemp2) while frozen
   void onCreate() override;
   void onAlarm(int n) override;
   void onEndStep() override;

@@ -94,8 +94,7 @@ const std::map<std::string, PathSawRow>& pathSaws();
 
 class M2PathSaw : public engine::Instance {
   TARNEL_OBJECT(M2PathSaw, engine::Instance)
-  PauseFreeze savingpath;
-  double pathstemp() const { return savingpath.savedPathSpeed(); }
+  PauseFreeze savingpath;  // holds its path speed (pathstemp) while the level is frozen
   void onCreate() override;
   void onStep() override;
 };
