@@ -50,7 +50,7 @@ std::vector<std::string> artAhead(engine::Game& game, engine::Room& room) {
     if (i->sprite()) add(i->sprite()->name);
 
   const std::string& name = room.name();
-  const int world = name == "MenuM1Intro" ? 1 : worldOfRoom(name);
+  const int world = worldOfRoom(name);
   if (world >= 1 && world <= 4) {
     const std::string w = "M" + std::to_string(world);
     // A death brings the transition soonest; the finish panel, the pause panel and the

@@ -5,17 +5,11 @@
 #include "core/bar.h"
 #include "core/flow.h"
 #include "core/globals.h"
+#include "core/rooms.h"
 #include "engine/game.h"
 #include "missions/records.h"
 
 namespace tarnel {
-
-bool isMenuRoom(const std::string& name) {
-  static const char* const kMenus[] = {
-      "MenuPrincipal", "MenuMundos",  "MenuOptions", "MenuHTP", "MenuAchievements", "MenuCredits",
-      "MenuUC",        "MenuM1Intro", "MenuM1",      "MenuM2",  "MenuM3",           "MenuM4"};
-  return std::find(std::begin(kMenus), std::end(kMenus), name) != std::end(kMenus);
-}
 
 namespace {
 constexpr int kTickFrames = 30;
@@ -60,6 +54,8 @@ void objController::onRoomStart() {
   if (place.isLevel() && place.world >= 1 && place.world <= 4)
     scrptInitM(place.world, *this, candie);
 
+  // In the menus there is no bar and no level counters, and the deaths budget is cleared;
+  // every other room counts as a level.
   if (isMenuRoom(name)) {
     g.isplaying = 0;
     candie = 0;

@@ -12,10 +12,6 @@
 
 namespace tarnel {
 
-// The rooms the controller treats as menus: no bar, no level counters, and the deaths
-// budget is cleared there. Every other room counts as a level.
-bool isMenuRoom(const std::string& roomName);
-
 class objController : public engine::Instance {
   TARNEL_OBJECT(objController, engine::Instance)
   void onCreate() override;

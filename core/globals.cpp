@@ -3,6 +3,7 @@
 #include <cctype>
 #include <memory>
 
+#include "core/rooms.h"
 #include "engine/game.h"
 
 namespace tarnel {
@@ -25,7 +26,7 @@ bool readNumber(const std::string& s, size_t& i, int& out) {
 }  // namespace
 
 RoomPlace roomPlace(const std::string& name) {
-  if (name == "MenuM1Intro") return {1, 0};
+  if (const Screen* s = screen(name); s && s->world) return {s->world, 0};
   size_t i = 0;
   int w = 0, n = 0;
   if (name.rfind("MenuM", 0) == 0) {

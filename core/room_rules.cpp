@@ -1,6 +1,7 @@
 #include "core/room_rules.h"
 
 #include "core/flow.h"
+#include "core/rooms.h"
 #include "core/freeze.h"
 #include "core/globals.h"
 #include "core/hero.h"
@@ -43,7 +44,7 @@ void musicRule(engine::Room& room, double& musiclevel) {
   const std::string& name = room.name();
   const RoomPlace place = roomPlace(name);
   const bool inWorld = place.world >= 1 && place.world <= 4;
-  const bool levelSelect = inWorld && place.level == 0 && name != "MenuM1Intro";
+  const bool levelSelect = roomKind(name) == RoomKind::LevelSelect;
   const bool level = inWorld && place.isLevel();
   engine::Audio& audio = room.game().audio();
   // The rules start music whatever the sound setting: with sound off the gain silences it.

@@ -2,6 +2,7 @@
 
 #include "core/globals.h"
 #include "core/hero.h"
+#include "core/rooms.h"
 #include "engine/util.h"
 
 namespace tarnel {
@@ -73,14 +74,6 @@ LevelView levelView(int world, int level) {
   return lv;
 }
 
-const std::vector<std::string>& fixedViewRooms() {
-  static const std::vector<std::string> rooms = {
-      "Orvane",      "MenuPrincipal",    "MenuMundos", "MenuOptions", "MenuHTP",
-      "MenuCredits", "MenuAchievements", "MenuM1",     "MenuM2",      "MenuM3",
-      "MenuM4",      "MenuM1Intro",      "MenuUC"};
-  return rooms;
-}
-
 engine::ViewConfig fixedView() {
   engine::ViewConfig vc;
   vc.visible = true;
@@ -113,7 +106,7 @@ void configureViews(engine::Game& game) {
   game.defaultView = fixedView();
   for (const std::string& name : game.roomOrder())
     if (name != "Init") views[name] = fixedView();
-  for (const std::string& name : fixedViewRooms()) views[name] = fixedView();
+  for (const Screen& s : screens()) views[std::string(s.name)] = fixedView();
   for (int w = 1; w <= 4; ++w)
     for (int n = 1; n <= 30; ++n) views[levelRoom(w, n)] = followingView(levelView(w, n));
 }

@@ -17,8 +17,6 @@ struct LevelView {
 // The level M<world>L<level>, world 1..4, level 1..30.
 LevelView levelView(int world, int level);
 
-// The splash and the menu rooms: a fixed view from (0, 0).
-const std::vector<std::string>& fixedViewRooms();
 
 // The view records for the current `width` and `height`.
 engine::ViewConfig fixedView();

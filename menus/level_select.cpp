@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "core/globals.h"
+#include "core/rooms.h"
 #include "core/transitions.h"
 #include "engine/game.h"
 #include "menus/menu_common.h"
@@ -16,10 +17,8 @@ constexpr double kRowY[3] = {129.5, 241, 352.5};
 constexpr double kSide = 62;
 
 int worldHere(const engine::Instance& self) {
-  const RoomPlace place = roomPlace(self.room().name());
-  const bool levelSelect = place.world >= 1 && place.world <= 4 && place.level == 0 &&
-                           self.room().name() != "MenuM1Intro";
-  return levelSelect ? place.world : 0;
+  const Screen* s = screen(self.room().name());
+  return s && s->kind == RoomKind::LevelSelect ? s->world : 0;
 }
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "core/globals.h"
+#include "core/rooms.h"
 #include "core/transitions.h"
 #include "engine/game.h"
 #include "engine/room.h"
@@ -14,23 +15,9 @@
 namespace tarnel {
 
 BackRule backRule(const std::string& room) {
-  static const std::map<std::string, BackRule> rules = {
-      {"MenuPrincipal", {"", "", true}},
-      {"MenuMundos", {"MenuPrincipal", "MenuPrincipal"}},
-      {"MenuOptions", {"MenuPrincipal", "MenuPrincipal"}},
-      {"MenuM1", {"MenuMundos", "MenuMundos"}},
-      {"MenuM2", {"MenuMundos", "MenuMundos"}},
-      {"MenuM3", {"MenuMundos", "MenuMundos"}},
-      {"MenuM4", {"MenuMundos", "MenuMundos"}},
-      {"MenuUC", {"MenuMundos", "MenuMundos"}},
-      {"MenuCredits", {"MenuOptions", "MenuOptions"}},
-      {"MenuHTP", {"MenuOptions", "MenuOptions"}},
-      {"MenuAchievements", {"MenuOptions", "MenuOptions"}},
-      // The intro's back key belongs to its skip button; its back button changes nothing.
-      {"MenuM1Intro", {"MenuM1", ""}},
-  };
-  auto it = rules.find(room);
-  return it == rules.end() ? BackRule{} : it->second;
+  const Screen* s = screen(room);
+  if (!s) return {};
+  return {std::string(s->backKey), std::string(s->backButton), s->keyEndsGame};
 }
 
 // ---- objBackMenus ----------------------------------------------------------------------
@@ -38,17 +25,6 @@ BackRule backRule(const std::string& room) {
 namespace {
 
 constexpr engine::Colour kMenuNight = engine::rgb(0x05, 0x06, 0x1a);
-
-// The screens whose backdrop is two 448-wide halves meeting at the screen's centre.
-const char* halvesOf(const std::string& room) {
-  static const std::map<std::string, const char*> halves = {
-      {"MenuPrincipal", "backMainMenu"},        {"MenuOptions", "backOptions"},
-      {"MenuAchievements", "backAchievements"}, {"MenuCredits", "backCredits"},
-      {"MenuMundos", "backMenuMundos"},
-  };
-  auto it = halves.find(room);
-  return it == halves.end() ? nullptr : it->second;
-}
 
 // The frame behind a screen's buttons stands where the buttons do: its middle on their
 // column, as wide as their spread.
@@ -71,7 +47,9 @@ void objBackMenus::onDraw() {
   const engine::View& v = room().view();
   const std::string& name = room().name();
   const double w = G().width;
-  if (const char* base = halvesOf(name)) {
+  const Screen* here = screen(name);
+  if (here && !here->halves.empty()) {
+    const std::string base(here->halves);
     // On screens wider than the backdrop the halves fade at their outer edges into the
     // night the art is drawn over.
     if (w > 896) {
@@ -81,9 +59,9 @@ void objBackMenus::onDraw() {
     }
     // Both halves hang from the view's top, so they follow a scrolling view; each runs
     // out from the centre far enough for the widest display.
-    const engine::Sprite* left = game().sprite(std::string(base) + "1");
+    const engine::Sprite* left = game().sprite(base + "1");
     d.background(left, v.x + w / 2 - left->width, v.y);
-    d.background(game().sprite(std::string(base) + "2"), v.x + w / 2, v.y);
+    d.background(game().sprite(base + "2"), v.x + w / 2, v.y);
     drawButtonFrame(game(), name);
     // The list's title stands in the room, so it scrolls away with the list.
     if (name == "MenuAchievements") d.sprite(game().sprite("sprtAchievementsT"), 0, w / 2, 50);
@@ -93,9 +71,8 @@ void objBackMenus::onDraw() {
     d.background(game().sprite("backUC"), v.x + w / 2 - 256, v.y);
     return;
   }
-  const RoomPlace place = roomPlace(name);
-  if (place.world >= 1 && place.world <= 4 && place.level == 0 && name != "MenuM1Intro") {
-    const int frame = place.world - 1;
+  if (here && here->kind == RoomKind::LevelSelect) {
+    const int frame = here->world - 1;
     d.spriteStretched(game().sprite("sprtHeaderTop"), frame, 0, 0, w, 124 * designScale());
     d.spriteStretched(game().sprite("sprtHeaderName"), frame, designX(82), 20, designX(404),
                       56 * designScale());
@@ -104,7 +81,7 @@ void objBackMenus::onDraw() {
 
 void objBackMenus::onBackKey() {
   const std::string& name = room().name();
-  if (name == "MenuM1Intro") return;  // objM1IntroSkip takes the key there
+  if (roomKind(name) == RoomKind::Intro) return;  // objM1IntroSkip takes the key there
   const BackRule rule = backRule(name);
   if (rule.keyEndsGame) {
     game().platform().endGame();
@@ -202,19 +179,13 @@ void objScroll::onStep() {
 }
 
 void objScroll::onDraw() {
-  const std::string& name = room().name();
-  int panels = 0;
-  std::string base;
-  if (name == "MenuHTP") {
-    panels = 3;
-    base = "backHTP";
-  } else if (name == "MenuM1Intro") {
-    panels = 6;
-    base = "backM1Intro";
-  }
+  const Screen* here = screen(room().name());
+  if (!here) return;
   const double left = G().width / 2 - 256;
-  for (int i = 0; i < panels; ++i)
-    game().draw().background(game().sprite(base + std::to_string(i + 1)), left, 512.0 * i);
+  for (int i = 0; i < here->panelCount; ++i) {
+    const std::string panel = std::string(here->panels) + std::to_string(i + 1);
+    game().draw().background(game().sprite(panel), left, 512.0 * i);
+  }
 }
 
 TARNEL_SETUP(objScroll) {
@@ -224,11 +195,8 @@ TARNEL_SETUP(objScroll) {
 // ---- objDark ---------------------------------------------------------------------------
 
 bool objDark::showsIn(const std::string& room) {
-  static const char* const kClear[] = {"MenuPrincipal", "MenuOptions", "MenuMundos", "MenuM1",
-                                       "MenuM2",        "MenuM3",      "MenuM4"};
-  for (const char* r : kClear)
-    if (room == r) return false;
-  return true;
+  const Screen* s = screen(room);
+  return !s || s->veiled;
 }
 
 void objDark::onDraw() {

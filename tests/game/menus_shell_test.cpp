@@ -3,6 +3,10 @@
 // stay put while the view scrolls, and the world-1 intro's way into the first level.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <set>
+
+#include "core/rooms.h"
 #include "core/transitions.h"
 #include "menus/shell.h"
 #include "tests/game/menus_support.h"
@@ -36,6 +40,33 @@ const BackCase kBack[] = {
 };
 
 }  // namespace
+
+// Every room of the game is a level, the start-up room or a screen of the table, and
+// every back of the table leads to a screen: a new menu room cannot be left out of it.
+TEST(MenuScreens, TheTableNamesEveryRoomThatIsNoLevelAndLeadsOnlyToScreens) {
+  std::set<std::string> files;
+  for (const auto& e : std::filesystem::directory_iterator(std::string(TARNEL_ASSETS_DIR) + "/rooms"))
+    if (e.path().extension() == ".tmx") files.insert(e.path().stem().string());
+  for (const std::string& f : files) {
+    const RoomKind kind = roomKind(f);
+    if (f == "Init") {
+      EXPECT_EQ(kind, RoomKind::Other);
+    } else {
+      EXPECT_NE(kind, RoomKind::Other) << f << " is neither a level nor in the screen table";
+    }
+  }
+  for (const Screen& s : screens()) {
+    const std::string name(s.name);
+    EXPECT_TRUE(files.count(name)) << name << " is in the table but has no map";
+    for (std::string_view to : {s.backKey, s.backButton})
+      if (!to.empty()) EXPECT_NE(screen(to), nullptr) << name << " leads back to " << to;
+    EXPECT_EQ(s.kind == RoomKind::LevelSelect || s.kind == RoomKind::Intro, s.world != 0) << name;
+  }
+  EXPECT_EQ(roomKind("M3L7"), RoomKind::Level);
+  EXPECT_EQ(roomKind("MenuM1Intro"), RoomKind::Intro);
+  EXPECT_TRUE(isMenuRoom("MenuM1Intro"));
+  EXPECT_FALSE(isMenuRoom("Orvane"));
+}
 
 TEST(MenuBack, TheBackKeyLeadsWhereTheTableSaysAndPlaysNothing) {
   for (const BackCase& c : kBack) {

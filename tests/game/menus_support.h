@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/globals.h"
+#include "core/rooms.h"
 #include "engine/game.h"
 #include "engine/ini.h"
 #include "tests/harness.h"
@@ -21,10 +22,11 @@ namespace menus_test {
 using testing_support::Harness;
 using testing_support::MapBuilder;
 
-inline const std::vector<std::string>& menuRooms() {
-  static const std::vector<std::string> rooms = {
-      "MenuPrincipal", "MenuMundos", "MenuOptions", "MenuHTP", "MenuCredits", "MenuAchievements",
-      "MenuM1",        "MenuM2",     "MenuM3",      "MenuM4",  "MenuM1Intro", "MenuUC"};
+// The menu rooms as the game's screen table lists them (the splash aside).
+inline std::vector<std::string> menuRooms() {
+  std::vector<std::string> rooms;
+  for (const tarnel::Screen& s : tarnel::screens())
+    if (tarnel::isMenuRoom(std::string(s.name))) rooms.emplace_back(s.name);
   return rooms;
 }
 
