@@ -9,6 +9,7 @@
 #include <deque>
 #include <filesystem>
 #include <memory>
+#include <map>
 #include <mutex>
 #include <sstream>
 #include <thread>
@@ -26,6 +27,8 @@ constexpr uint32_t kNone = 0xFFFFFFFFu;
 
 enum NodeKind : uint8_t { kOpen = 0, kExit = 1, kDeath = 2 };
 
+constexpr uint64_t kInf = ~0ull;
+
 struct Node {
   uint32_t child[2] = {kNone, kNone};  // touch up, touch down
   uint8_t jumps[2] = {0, 0};           // jumps the game counted in that frame
@@ -33,36 +36,8 @@ struct Node {
   bool expanded = false;
   uint32_t gemsLeft = 0;
   float x = 0, y = 0;
-};
-
-// Nodes in chunks that never move, so that threads can add nodes while others read.
-class NodeStore {
- public:
-  explicit NodeStore(long capacity) : chunks_(static_cast<size_t>(capacity / kChunk + 2)) {}
-  // A new node's id, or kNone when the store is full.
-  uint32_t add() {
-    const uint64_t id = next_.fetch_add(1);
-    if (id / kChunk >= chunks_.size()) return kNone;
-    auto& chunk = chunks_[id / kChunk];
-    if (!chunk.load(std::memory_order_acquire)) {
-      std::lock_guard<std::mutex> lock(grow_);
-      if (!chunk.load(std::memory_order_relaxed)) chunk.store(new Node[kChunk], std::memory_order_release);
-    }
-    return static_cast<uint32_t>(id);
-  }
-  Node& operator[](uint32_t id) { return chunks_[id / kChunk].load(std::memory_order_acquire)[id % kChunk]; }
-  uint32_t size() const {
-    return static_cast<uint32_t>(std::min<uint64_t>(next_.load(), (chunks_.size()) * kChunk));
-  }
-  ~NodeStore() {
-    for (auto& c : chunks_) delete[] c.load();
-  }
-
- private:
-  static constexpr uint64_t kChunk = 1 << 16;
-  std::vector<std::atomic<Node*>> chunks_;
-  std::atomic<uint64_t> next_{0};
-  std::mutex grow_;
+  bool settled = false;  // in the search under way: no cheaper way can come
+  uint64_t cost = kInf;  // in the search under way
 };
 
 // A state's identity: two independent 64-bit hashes of its key bytes.
@@ -92,40 +67,32 @@ Key hashKey(const std::string& bytes) {
   return {a, b};
 }
 
-// States already found, in shards so that threads seldom wait for each other.
-class Seen {
- public:
-  // The node of a key, and whether it was made now.
-  std::pair<uint32_t, bool> find(const Key& k, NodeStore& store) {
-    Shard& s = shards_[(k.b >> 7) % kShards];
-    std::lock_guard<std::mutex> lock(s.m);
-    auto [it, fresh] = s.map.try_emplace(k, kNone);
-    if (fresh) it->second = store.add();
-    return {it->second, fresh};
-  }
-
- private:
-  static constexpr size_t kShards = 128;
-  struct Shard {
-    std::mutex m;
-    std::unordered_map<Key, uint32_t, KeyHash> map;
-  };
-  Shard shards_[kShards];
-};
-
-struct Work {
-  uint32_t id;
-  double jumps;
+// A state not yet expanded: the game saved in it, and the game's jumps counter there.
+struct Saved {
   engine::Snapshot snapshot;
+  double jumps = 0;
 };
 
-struct Shared {
-  const ReachHooks& hooks;
-  engine::Assets& assets;
-  NodeStore store;
-  Seen seen;
-  std::atomic<bool> full{false};
+// What one frame from a state gave, worked out on a thread and filed afterwards in a
+// fixed order, so that node ids and everything built on them do not depend on timing.
+struct Step {
+  Key key;
+  uint32_t known = kNone;  // the node of the key, when it was met before
+  uint8_t kind = kOpen;
+  uint8_t jumps = 0;
+  uint32_t gemsLeft = 0;
+  float x = 0, y = 0;
+  std::unique_ptr<Saved> saved;  // a new open state's game
+};
+
+// Every state met: the nodes, their keys, and the saved games of those not yet expanded.
+struct Graph {
+  std::vector<Node> nodes;
+  std::vector<std::unique_ptr<Saved>> saved;
+  std::unordered_map<Key, uint32_t, KeyHash> seen;
   std::vector<uint64_t> gems;  // the room's gems at the thaw, by id
+  long maxStates = 0;
+  bool full = false;
   uint32_t gemMask(const ReachProbe& p) const {
     uint32_t mask = 0;
     for (int i = 0; i < p.gemCount; ++i) {
@@ -134,90 +101,225 @@ struct Shared {
     }
     return mask;
   }
-  // The states of this frame, and those found for the next, per thread.
-  std::vector<Work> layer;
-  std::atomic<size_t> taken{0};
-  Shared(const ReachHooks& h, engine::Assets& a, long cap) : hooks(h), assets(a), store(cap) {}
+  // Files a step's state: its node, made now if the key is new (kNone once full).
+  uint32_t file(Step& s) {
+    if (s.known != kNone) return s.known;
+    auto it = seen.find(s.key);
+    if (it != seen.end()) return it->second;
+    if (static_cast<long>(nodes.size()) >= maxStates) {
+      full = true;
+      return kNone;
+    }
+    const uint32_t id = static_cast<uint32_t>(nodes.size());
+    seen.emplace(s.key, id);
+    Node n;
+    n.kind = s.kind;
+    n.gemsLeft = s.gemsLeft;
+    n.x = s.x;
+    n.y = s.y;
+    nodes.push_back(n);
+    saved.push_back(std::move(s.saved));
+    return id;
+  }
 };
 
-// One thread's game, restored from the states of each frame it takes.
+// One thread's game, restored from each state it expands.
 class Explorer {
  public:
-  Explorer(Shared& sh, const engine::Snapshot& start, const std::string& dataDir)
-      : sh_(sh), game_(backend_.get(), sh.assets.sprites, sh.assets.rooms) {
+  Explorer(const ReachHooks& hooks, engine::Assets& assets, const Graph& graph, const engine::Snapshot& start,
+           const std::string& dataDir)
+      : hooks_(hooks), graph_(graph), game_(backend_.get(), assets.sprites, assets.rooms) {
     backend_.graphics.keep = false;
     game_.drawEnabled = false;
     game_.dataDir = dataDir;
+    // A search's progress files are scratch: nothing is lost if they never reach the disk.
+    game_.ini.calls.fsync = [](int) { return 0; };
     game_.restore(start);
   }
   ~Explorer() {
     if (engine::Game::currentOrNull() == &game_) engine::Game::setCurrent(nullptr);
   }
-  // Expands the states of the current frame it takes; the new open ones go to `next`.
-  void expandLayer(std::vector<Work>& next) {
-    for (;;) {
-      const size_t k = sh_.taken.fetch_add(1);
-      if (k >= sh_.layer.size() || sh_.full) return;
-      Work& w = sh_.layer[k];
-      for (int touch = 0; touch < 2; ++touch) {
-        game_.restore(w.snapshot);
-        double jumps = 0;
-        const auto [id, open] = play(w.id, touch, w.jumps, jumps);
-        if (open) next.push_back({id, jumps, game_.snapshot()});
+  // Plays one frame from a saved state with the touch up and with it down.
+  void expand(const Saved& from, std::array<Step, 2>& out) {
+    for (int touch = 0; touch < 2; ++touch) {
+      game_.restore(from.snapshot);
+      if (touch)
+        backend_.input.press(hooks_.pressAt.first, hooks_.pressAt.second);
+      else
+        backend_.input.release();
+      game_.frame();
+      const ReachProbe p = hooks_.probe(game_);
+      Step& s = out[touch];
+      s.gemsLeft = graph_.gemMask(p);
+      s.jumps = static_cast<uint8_t>(std::clamp(from.jumps - p.jumps, 0.0, 255.0));
+      s.x = static_cast<float>(p.heroX);
+      s.y = static_cast<float>(p.heroY);
+      bytes_.clear();
+      s.kind = kOpen;
+      if (p.dead) {
+        s.kind = kDeath;
+        bytes_ = "death";
+      } else if (p.finished) {
+        s.kind = kExit;
+        bytes_ = "exit";
+        bytes_.append(reinterpret_cast<const char*>(&s.gemsLeft), sizeof s.gemsLeft);
+      } else {
+        hooks_.key(game_, bytes_);
       }
-      Node& n = sh_.store[w.id];
-      n.expanded = n.child[0] != kNone && n.child[1] != kNone;
-      w.snapshot = engine::Snapshot();
+      s.key = hashKey(bytes_);
+      // The graph is only read while threads expand: new states are filed afterwards.
+      auto it = graph_.seen.find(s.key);
+      s.known = it == graph_.seen.end() ? kNone : it->second;
+      s.saved.reset();
+      if (s.known == kNone && s.kind == kOpen)
+        s.saved = std::make_unique<Saved>(Saved{game_.snapshot(), p.jumps});
     }
   }
 
  private:
-  // Plays one frame with the touch down or up and files the state it leads to: its node,
-  // and whether it is new and still open.
-  std::pair<uint32_t, bool> play(uint32_t from, int touch, double jumpsBefore, double& jumpsAfter) {
-    if (touch)
-      backend_.input.press(sh_.hooks.pressAt.first, sh_.hooks.pressAt.second);
-    else
-      backend_.input.release();
-    game_.frame();
-    const ReachProbe p = sh_.hooks.probe(game_);
-    const uint32_t gemsLeft = sh_.gemMask(p);
-    jumpsAfter = p.jumps;
-    bytes_.clear();
-    uint8_t kind = kOpen;
-    if (p.dead) {
-      kind = kDeath;
-      bytes_ = "death";
-    } else if (p.finished) {
-      kind = kExit;
-      bytes_ = "exit";
-      bytes_.append(reinterpret_cast<const char*>(&gemsLeft), sizeof gemsLeft);
-    } else {
-      sh_.hooks.key(game_, bytes_);
-    }
-    auto [id, fresh] = sh_.seen.find(hashKey(bytes_), sh_.store);
-    Node& parent = sh_.store[from];
-    parent.child[touch] = id;
-    parent.jumps[touch] = static_cast<uint8_t>(std::clamp(jumpsBefore - p.jumps, 0.0, 255.0));
-    if (id == kNone) {
-      sh_.full = true;
-      return {id, false};
-    }
-    if (fresh) {
-      Node& n = sh_.store[id];
-      n.kind = kind;
-      n.gemsLeft = gemsLeft;
-      n.x = static_cast<float>(p.heroX);
-      n.y = static_cast<float>(p.heroY);
-    }
-    return {id, fresh && kind == kOpen};
-  }
-
-  Shared& sh_;
+  const ReachHooks& hooks_;
+  const Graph& graph_;
   engine::headless::Backend backend_;
   engine::Game game_;
   std::string bytes_;
 };
+
+// Expands a batch of states on every thread; out[k] holds what batch[k] gave.
+class Pool {
+ public:
+  explicit Pool(std::vector<std::unique_ptr<Explorer>>& explorers) : explorers_(explorers) {}
+  void run(Graph& g, const std::vector<uint32_t>& batch, std::vector<std::array<Step, 2>>& out) {
+    out.clear();
+    out.resize(batch.size());
+    std::atomic<size_t> next{0};
+    auto work = [&](Explorer& e) {
+      for (size_t k; (k = next.fetch_add(1)) < batch.size();) {
+        // Its game is not needed again: a state is expanded once (a search that fills
+        // the graph stops there).
+        e.expand(*g.saved[batch[k]], out[k]);
+        g.saved[batch[k]].reset();
+      }
+    };
+    // A small batch is not worth waking the threads for.
+    const size_t threads = std::min(explorers_.size(), std::max<size_t>(1, batch.size() / 16));
+    if (threads <= 1) {
+      work(*explorers_[0]);
+      return;
+    }
+    std::vector<std::thread> pool;
+    for (size_t i = 1; i < threads; ++i) pool.emplace_back([&, i] { work(*explorers_[i]); });
+    work(*explorers_[0]);
+    for (auto& t : pool) t.join();
+  }
+
+ private:
+  std::vector<std::unique_ptr<Explorer>>& explorers_;
+};
+
+// Files what a batch gave: children, the jumps of each edge, and the saved games of the
+// new states.
+void fileBatch(Graph& g, const std::vector<uint32_t>& batch, std::vector<std::array<Step, 2>>& out) {
+  for (size_t k = 0; k < batch.size(); ++k) {
+    const uint32_t from = batch[k];
+    bool both = true;
+    for (int t = 0; t < 2; ++t) {
+      const uint32_t id = g.file(out[k][t]);
+      g.nodes[from].child[t] = id;
+      g.nodes[from].jumps[t] = out[k][t].jumps;
+      both = both && id != kNone;
+    }
+    g.nodes[from].expanded = both;
+  }
+}
+
+// One cost-ordered search over the states: a state's cost is the cost of the cheapest
+// way to it found, and states are expanded cheapest first, a whole cost at a time, so the
+// first finish of a goal expanded is that goal's minimum. A frame costs `frame`, a jump
+// counted in it `jump` more. States expanded before (by an earlier search) are not
+// played again: their edges are followed as they are.
+struct Search {
+  uint64_t frame = 1, jump = 0;
+  // Filled in: the cost of the cheapest finish, and of one with every gem.
+  uint64_t finish = kInf, finishGems = kInf;
+  uint64_t reached = 0;  // every state cheaper than this was expanded
+};
+
+void costOrdered(Graph& g, Pool& pool, Search& s) {
+  for (Node& n : g.nodes) {
+    n.cost = kInf;
+    n.settled = false;
+  }
+  std::map<uint64_t, std::vector<uint32_t>> open;
+  g.nodes[0].cost = 0;
+  open[0].push_back(0);
+  std::vector<uint32_t> batch, settled;
+  std::vector<std::array<Step, 2>> out;
+  while (!open.empty() && s.finishGems == kInf) {
+    auto first = open.begin();
+    const uint64_t cost = first->first;
+    s.reached = cost;
+    std::vector<uint32_t> ids = std::move(first->second);
+    open.erase(first);
+    // This cost's states, once each: the finishes among them are minimums.
+    settled.clear();
+    batch.clear();
+    for (uint32_t id : ids) {
+      Node& n = g.nodes[id];
+      if (n.cost != cost || n.settled) continue;
+      n.settled = true;
+      if (n.kind == kExit) {
+        s.finish = std::min(s.finish, cost);
+        if (n.gemsLeft == 0) s.finishGems = cost;
+      }
+      if (n.kind != kOpen) continue;
+      settled.push_back(id);
+      if (!n.expanded && g.saved[id]) batch.push_back(id);
+    }
+    if (s.finishGems != kInf) break;
+    if (!batch.empty()) {
+      pool.run(g, batch, out);
+      fileBatch(g, batch, out);
+    }
+    if (g.full) return;
+    for (uint32_t id : settled) {
+      const Node& n = g.nodes[id];
+      for (int t = 0; t < 2; ++t) {
+        const uint32_t c = n.child[t];
+        if (c == kNone || g.nodes[c].settled) continue;
+        const uint64_t to = cost + s.frame + s.jump * n.jumps[t];
+        if (to < g.nodes[c].cost) {
+          g.nodes[c].cost = to;
+          open[to].push_back(c);
+        }
+      }
+    }
+  }
+  if (open.empty() && s.finishGems == kInf) s.reached = kInf;  // everything was searched
+}
+
+// Expands whatever is left, breadth first, while the graph has room. True when every
+// state was expanded.
+bool exploreRest(Graph& g, Pool& pool) {
+  std::deque<uint32_t> todo;
+  for (uint32_t id = 0; id < g.nodes.size(); ++id)
+    if (g.nodes[id].kind == kOpen && !g.nodes[id].expanded && g.saved[id]) todo.push_back(id);
+  std::vector<uint32_t> batch;
+  std::vector<std::array<Step, 2>> out;
+  while (!todo.empty() && !g.full) {
+    // A bounded share at a time, so that filling the graph stops near its bound.
+    batch.clear();
+    while (!todo.empty() && batch.size() < 20000) {
+      batch.push_back(todo.front());
+      todo.pop_front();
+    }
+    const uint32_t before = static_cast<uint32_t>(g.nodes.size());
+    pool.run(g, batch, out);
+    fileBatch(g, batch, out);
+    for (uint32_t id = before; id < g.nodes.size(); ++id)
+      if (g.nodes[id].kind == kOpen) todo.push_back(id);
+  }
+  return !g.full;
+}
 
 struct Analysis {
   std::vector<uint32_t> depth, pred;
@@ -225,7 +327,8 @@ struct Analysis {
 };
 
 // Fewest frames from the start to every node, with the way back.
-Analysis framesFromStart(NodeStore& store, uint32_t n) {
+Analysis framesFromStart(const Graph& g) {
+  const uint32_t n = static_cast<uint32_t>(g.nodes.size());
   Analysis a;
   a.depth.assign(n, kNone);
   a.pred.assign(n, kNone);
@@ -236,10 +339,10 @@ Analysis framesFromStart(NodeStore& store, uint32_t n) {
   queue.push_back(0);
   for (size_t q = 0; q < queue.size(); ++q) {
     const uint32_t u = queue[q];
-    const Node& node = store[u];
+    const Node& node = g.nodes[u];
     for (int t = 0; t < 2; ++t) {
       const uint32_t v = node.child[t];
-      if (v == kNone || v >= n || a.depth[v] != kNone) continue;
+      if (v == kNone || a.depth[v] != kNone) continue;
       a.depth[v] = a.depth[u] + 1;
       a.pred[v] = u;
       a.predTouch[v] = static_cast<uint8_t>(t);
@@ -250,7 +353,8 @@ Analysis framesFromStart(NodeStore& store, uint32_t n) {
 }
 
 // Fewest jumps from the start to every node (a jump costs 1, a frame nothing).
-std::vector<uint32_t> jumpsFromStart(NodeStore& store, uint32_t n) {
+std::vector<uint32_t> jumpsFromStart(const Graph& g) {
+  const uint32_t n = static_cast<uint32_t>(g.nodes.size());
   std::vector<uint32_t> cost(n, kNone);
   std::deque<uint32_t> dq;
   cost[0] = 0;
@@ -258,10 +362,10 @@ std::vector<uint32_t> jumpsFromStart(NodeStore& store, uint32_t n) {
   while (!dq.empty()) {
     const uint32_t u = dq.front();
     dq.pop_front();
-    const Node& node = store[u];
+    const Node& node = g.nodes[u];
     for (int t = 0; t < 2; ++t) {
       const uint32_t v = node.child[t];
-      if (v == kNone || v >= n) continue;
+      if (v == kNone) continue;
       const uint32_t c = cost[u] + node.jumps[t];
       if (c >= cost[v]) continue;
       cost[v] = c;
@@ -300,8 +404,14 @@ ReachResult explore(const std::string& room, const ReachHooks& hooks, const Reac
   assets.load(TARNEL_ASSETS_DIR);
   if (!limits.roomMap.empty()) assets.rooms.addText(room, limits.roomMap);
   engine::Kind::prepareAll();
-  const std::string scratch =
-      (std::filesystem::temp_directory_path() / ("tarnel-reach-" + std::to_string(::getpid()))).string();
+  // The threads' games keep their progress files in memory where the system allows:
+  // the search saves them at every gem and finish, and a disk's syncs would be most of
+  // its time.
+  std::error_code shm;
+  const std::filesystem::path base = std::filesystem::is_directory("/dev/shm", shm)
+                                         ? std::filesystem::path("/dev/shm")
+                                         : std::filesystem::temp_directory_path();
+  const std::string scratch = (base / ("tarnel-reach-" + std::to_string(::getpid()))).string();
 
   // The level as a player enters it, up to the frame in which it thaws.
   engine::headless::Backend backend;
@@ -333,7 +443,7 @@ ReachResult explore(const std::string& room, const ReachHooks& hooks, const Reac
   }
   result.thawFrame = frame;
   if (!first.running) {
-    result.exact = false;
+    result.exact = result.complete = false;
     result.why = first.dead || first.finished ? "the level ended before the search began"
                                               : "the level never thawed";
     return result;
@@ -343,69 +453,74 @@ ReachResult explore(const std::string& room, const ReachHooks& hooks, const Reac
       limits.threads > 0 ? limits.threads
                          : static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
   result.threads = threads;
-  auto shared = std::make_unique<Shared>(hooks, assets, limits.maxStates);
-  Shared& sh = *shared;
-  sh.gems.assign(first.gemIds.begin(), first.gemIds.begin() + std::min(first.gemCount, 32));
-  result.gems = static_cast<int>(sh.gems.size());
-  result.gemReachable.assign(sh.gems.size(), false);
+  Graph g;
+  g.maxStates = std::max(1L, limits.maxStates);
+  g.gems.assign(first.gemIds.begin(), first.gemIds.begin() + std::min(first.gemCount, 32));
+  result.gems = static_cast<int>(g.gems.size());
+  result.gemReachable.assign(g.gems.size(), false);
   if (hooks.gemPlaces) result.gemAt = hooks.gemPlaces(game);
   {
     std::string bytes;
     hooks.key(game, bytes);
-    const uint32_t id = sh.seen.find(hashKey(bytes), sh.store).first;
-    Node& n = sh.store[id];
-    n.gemsLeft = sh.gemMask(first);
-    n.x = static_cast<float>(first.heroX);
-    n.y = static_cast<float>(first.heroY);
-    sh.layer.push_back({id, first.jumps, game.snapshot()});
+    Step s;
+    s.key = hashKey(bytes);
+    s.gemsLeft = g.gemMask(first);
+    s.x = static_cast<float>(first.heroX);
+    s.y = static_cast<float>(first.heroY);
+    s.saved = std::make_unique<Saved>(Saved{game.snapshot(), first.jumps});
+    g.file(s);
   }
   const engine::Snapshot start = game.snapshot();
-  // Frame by frame: every state of a frame is expanded before any of the next, so what
-  // the search finds first is the fastest, and a search cut short has looked at every
-  // frame up to where it stopped.
   std::vector<std::unique_ptr<Explorer>> explorers;
   for (int i = 0; i < threads; ++i) {
     const std::string dir = scratch + "/" + std::to_string(i);
     std::filesystem::create_directories(dir);
-    explorers.push_back(std::make_unique<Explorer>(sh, start, dir));
+    explorers.push_back(std::make_unique<Explorer>(hooks, assets, g, start, dir));
   }
-  std::vector<std::vector<Work>> found(static_cast<size_t>(threads));
-  while (!sh.layer.empty() && !sh.full) {
-    sh.taken = 0;
-    std::vector<std::thread> pool;
-    for (int i = 0; i < threads; ++i)
-      pool.emplace_back([&, i] { explorers[i]->expandLayer(found[i]); });
-    for (auto& t : pool) t.join();
-    sh.layer.clear();
-    for (auto& f : found) {
-      for (Work& w : f) sh.layer.push_back(std::move(w));
-      f.clear();
-    }
-    ++result.frames;
+  Pool pool(explorers);
+
+  // The minimums first, each by a search in order of its cost: the fastest finishes (a
+  // frame costs one) and the fewest jumps (a jump costs one; frames order the states of
+  // the same jumps), the budget's own first; then the rest of the states, so that a
+  // bounded search spends its states on the minimums before the dead-end check.
+  auto progress = [&](const char* what) {
+    if (limits.progress)
+      std::fprintf(stderr, "%s: %s, %zu states, %.1f s\n", room.c_str(), what, g.nodes.size(),
+                   std::chrono::duration<double>(Clock::now() - t0).count());
+  };
+  constexpr uint64_t kJump = 1ull << 24;
+  Search fastest, fewest;
+  fewest.jump = kJump;
+  for (int pass = 0; pass < 2 && !g.full; ++pass) {
+    const bool jumps = (pass == 0) == limits.jumpsFirst;
+    costOrdered(g, pool, jumps ? fewest : fastest);
+    progress(jumps ? "fewest jumps searched" : "fastest finishes searched");
+    (jumps ? result.fewestStates : result.fastestStates) = static_cast<long>(g.nodes.size());
   }
-  sh.layer.clear();
+  result.minimumStates = static_cast<long>(g.nodes.size());
+  result.complete = !g.full && exploreRest(g, pool);
+  progress("the rest searched");
   explorers.clear();
   std::error_code ec;
   std::filesystem::remove_all(scratch, ec);
   if (engine::Game::currentOrNull() == &game) engine::Game::setCurrent(nullptr);
+  g.saved.clear();
 
-  NodeStore& store = sh.store;
-  const uint32_t n = store.size();
+  const uint32_t n = static_cast<uint32_t>(g.nodes.size());
   result.states = n;
-  if (sh.full) {
-    result.exact = false;
-    result.why = "more than " + std::to_string(limits.maxStates) + " states";
-  }
+  if (!result.complete) result.why = "more than " + std::to_string(limits.maxStates) + " states";
 
   // Which gems some state has taken.
   for (uint32_t i = 0; i < n; ++i)
-    for (int g = 0; g < result.gems; ++g)
-      if (!(store[i].gemsLeft >> g & 1)) result.gemReachable[g] = true;
+    for (int g2 = 0; g2 < result.gems; ++g2)
+      if (!(g.nodes[i].gemsLeft >> g2 & 1)) result.gemReachable[g2] = true;
 
-  const Analysis a = framesFromStart(store, n);
-  const std::vector<uint32_t> jumps = jumpsFromStart(store, n);
+  // The best finishes among the states met; the searches say which are minimums, and
+  // how far a search cut short got.
+  const Analysis a = framesFromStart(g);
+  const std::vector<uint32_t> jumps = jumpsFromStart(g);
   for (uint32_t i = 0; i < n; ++i) {
-    const Node& node = store[i];
+    const Node& node = g.nodes[i];
     if (node.kind != kExit || a.depth[i] == kNone) continue;
     const bool allGems = node.gemsLeft == 0;
     auto better = [](std::optional<long>& best, long v) {
@@ -418,25 +533,44 @@ ReachResult explore(const std::string& room, const ReachHooks& hooks, const Reac
       better(result.fewestGems, jumps[i]);
     }
   }
+  // A goal's minimum is proven when its search expanded its finish, or when every state
+  // was searched; otherwise every route takes at least what the search got through.
+  auto settle = [&](ReachBound& b, uint64_t found, const Search& s, uint64_t unit) {
+    b.proven = result.complete || found != kInf;
+    b.atLeast = found != kInf ? static_cast<long>(found / unit)
+                : s.reached == kInf ? 0 : static_cast<long>(s.reached / unit);
+  };
+  settle(result.fastestBound, fastest.finish, fastest, 1);
+  settle(result.fastestGemsBound, fastest.finishGems, fastest, 1);
+  settle(result.fewestBound, fewest.finish, fewest, kJump);
+  settle(result.fewestGemsBound, fewest.finishGems, fewest, kJump);
+  result.exact = result.fastestBound.proven && result.fastestGemsBound.proven && result.fewestBound.proven &&
+                 result.fewestGemsBound.proven;
+  result.frames = fastest.reached == kInf ? static_cast<long>(*std::max_element(
+                                                a.depth.begin(), a.depth.end(),
+                                                [](uint32_t x, uint32_t y) {
+                                                  return (x == kNone ? 0 : x) < (y == kNone ? 0 : y);
+                                                }))
+                                          : static_cast<long>(fastest.reached);
 
   // Dead ends: open states from which no exit and no death can be reached. A state the
-  // search did not expand (it stopped early) counts as one that might.
+  // search did not expand counts as one that might.
   std::vector<uint32_t> offset(n + 1, 0), from;
   for (uint32_t i = 0; i < n; ++i)
-    for (uint32_t c : store[i].child)
-      if (c != kNone && c < n) ++offset[c + 1];
+    for (uint32_t c : g.nodes[i].child)
+      if (c != kNone) ++offset[c + 1];
   for (uint32_t i = 0; i < n; ++i) offset[i + 1] += offset[i];
   from.resize(offset[n]);
   {
     std::vector<uint32_t> fill(offset.begin(), offset.end() - 1);
     for (uint32_t i = 0; i < n; ++i)
-      for (uint32_t c : store[i].child)
-        if (c != kNone && c < n) from[fill[c]++] = i;
+      for (uint32_t c : g.nodes[i].child)
+        if (c != kNone) from[fill[c]++] = i;
   }
   std::vector<char> escapes(n, 0);
   std::vector<uint32_t> queue;
   for (uint32_t i = 0; i < n; ++i) {
-    const Node& node = store[i];
+    const Node& node = g.nodes[i];
     if (node.kind != kOpen || !node.expanded) {
       escapes[i] = 1;
       queue.push_back(i);
@@ -457,8 +591,8 @@ ReachResult explore(const std::string& room, const ReachHooks& hooks, const Reac
   for (uint32_t i = 0; i < n; ++i) parent[i] = i;
   for (uint32_t i = 0; i < n; ++i) {
     if (escapes[i]) continue;
-    for (uint32_t c : store[i].child)
-      if (c != kNone && c < n && !escapes[c]) parent[findRoot(parent, i)] = findRoot(parent, c);
+    for (uint32_t c : g.nodes[i].child)
+      if (c != kNone && !escapes[c]) parent[findRoot(parent, i)] = findRoot(parent, c);
   }
   std::unordered_map<uint32_t, size_t> regionOf;
   std::vector<uint32_t> entry;  // each dead end's state nearest the start
@@ -466,7 +600,7 @@ ReachResult explore(const std::string& room, const ReachHooks& hooks, const Reac
     if (escapes[i]) continue;
     const uint32_t root = findRoot(parent, i);
     auto [it, fresh] = regionOf.try_emplace(root, result.deadEnds.size());
-    const Node& node = store[i];
+    const Node& node = g.nodes[i];
     if (fresh) {
       ReachDeadEnd d;
       d.left = d.right = node.x;
@@ -515,27 +649,33 @@ std::string field(const std::optional<long>& v) { return v ? std::to_string(*v) 
 std::string reachReport(const ReachResult& r, bool jumpsBudget, double limit) {
   std::ostringstream o;
   char buf[256];
-  std::snprintf(buf, sizeof buf, "%s: %ld states, %ld frames deep, in %.1f s on %d threads%s%s\n",
-                r.room.c_str(), r.states, r.frames, r.seconds, r.threads,
-                r.exact ? "" : "; stopped at ", r.why.c_str());
+  std::snprintf(buf, sizeof buf, "%s: %ld states in %.1f s on %d threads; %s\n", r.room.c_str(), r.states,
+                r.seconds, r.threads,
+                r.complete ? "every reachable state searched" : ("stopped at " + r.why).c_str());
   o << buf;
-  auto goal = [&](const char* name, std::optional<long> frames, std::optional<long> jumps) {
+  auto ticks = [&](long frames) { return std::to_string(*r.ticks(frames)) + " ticks"; };
+  // One goal: its minimum, or the bound the search proved and the best route it met.
+  auto goal = [&](const char* name, const std::optional<long>& best, const ReachBound& b, bool inFrames) {
+    auto say = [&](long v) {
+      return inFrames ? std::to_string(v) + " frames (" + ticks(v) + ")" : std::to_string(v) + " jumps";
+    };
     o << "  " << name << ": ";
-    if (!frames) {
-      o << "never reached\n";
-      return;
-    }
-    o << "fastest " << *frames << " frames (" << *r.ticks(frames) << " ticks), fewest jumps "
-      << *jumps << "\n";
+    if (b.proven)
+      o << (best ? say(*best) + ", proven" : "never, proven");
+    else
+      o << "at least " << say(b.atLeast) << (best ? "; a route found takes " + say(*best) : "; no route found");
+    o << "\n";
   };
-  goal("finish", r.fastest, r.fewest);
-  goal("finish with every gem", r.fastestGems, r.fewestGems);
+  goal("fastest finish", r.fastest, r.fastestBound, true);
+  goal("fastest finish with every gem", r.fastestGems, r.fastestGemsBound, true);
+  goal("fewest jumps to finish", r.fewest, r.fewestBound, false);
+  goal("fewest jumps to finish with every gem", r.fewestGems, r.fewestGemsBound, false);
   for (size_t g = 0; g < r.gemReachable.size(); ++g) {
     o << "  gem " << g + 1;
     if (g < r.gemAt.size()) o << " at " << r.gemAt[g].first << "," << r.gemAt[g].second;
     o << (r.gemReachable[g] ? ": can be taken\n"
-          : r.exact         ? ": can never be taken\n"
-                            : ": not taken in the frames searched\n");
+          : r.complete      ? ": can never be taken\n"
+                            : ": not taken in the states searched\n");
   }
   for (size_t d = 0; d < r.deadEnds.size(); ++d) {
     const ReachDeadEnd& e = r.deadEnds[d];
@@ -549,13 +689,15 @@ std::string reachReport(const ReachResult& r, bool jumpsBudget, double limit) {
   }
   // A gem counts as unreachable only when every state was searched.
   long unreachable = 0;
-  if (r.exact)
+  if (r.complete)
     for (bool g : r.gemReachable) unreachable += g ? 0 : 1;
   const std::optional<long> min = jumpsBudget ? r.fewest : r.ticks(r.fastest);
   const std::optional<long> minGems = jumpsBudget ? r.fewestGems : r.ticks(r.fastestGems);
+  const bool exact = jumpsBudget ? r.fewestBound.proven && r.fewestGemsBound.proven
+                                 : r.fastestBound.proven && r.fastestGemsBound.proven;
   o << r.room << " budget=" << (jumpsBudget ? "jumps" : "time") << " limit=" << static_cast<long>(limit)
     << " min=" << field(min) << " min-gems=" << field(minGems) << " dead-ends=" << r.deadEnds.size()
-    << " unreachable-gems=" << unreachable << " exact=" << (r.exact ? "yes" : "no") << "\n";
+    << " unreachable-gems=" << unreachable << " exact=" << (exact ? "yes" : "no") << "\n";
   return o.str();
 }
 

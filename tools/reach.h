@@ -45,7 +45,7 @@ struct ReachHooks {
 };
 
 struct ReachLimits {
-  long maxStates = 4'000'000;  // beyond this the search stops and gives bounds
+  long maxStates = 4'000'000;  // the states it may meet; beyond, it stops and gives bounds
   int threads = 0;             // 0: the machine's cores, at most 8
   // A Tiled map to play under the room's name instead of the shipped one.
   std::string roomMap;
@@ -53,6 +53,8 @@ struct ReachLimits {
   // or after `leadFrames` frames, whichever is later: a search of one part of a level.
   std::vector<TouchEvent> lead;
   long leadFrames = 0;
+  bool progress = false;    // says on stderr how far each stage got
+  bool jumpsFirst = false;  // the fewest jumps are searched before the fastest finish
 };
 
 struct ReachDeadEnd {
@@ -62,22 +64,37 @@ struct ReachDeadEnd {
   std::vector<TouchEvent> route;                    // touches from the thaw that lead in
 };
 
+// How far a goal's search got: its minimum is proven, or every route takes at least
+// `atLeast` (frames or jumps).
+struct ReachBound {
+  bool proven = false;
+  long atLeast = 0;
+};
+
 struct ReachResult {
   std::string room;
-  // Every reachable state was explored. When not, the search looked at every state up to
-  // `frames` frames after its start: a fastest finish it gives is exact, fewest jumps and
-  // finishes after that frame are what a found route needs (at most that many), and only
-  // states it expanded can be dead ends.
+  // The four minimums below are proven (each is a true minimum, or none when no touches
+  // reach that finish at all).
   bool exact = true;
-  std::string why;  // what made it a bound
+  // Every reachable state was explored: then the dead ends and the gems that can never
+  // be taken are all of them. When not, only states the search expanded can be dead
+  // ends, and no gem is called out of reach.
+  bool complete = true;
+  std::string why;  // what cut the search short
   long states = 0;
-  long frames = 0;  // frames searched
+  // The states met when the search for the fastest finishes ended, when that for the
+  // fewest jumps did, and when both had.
+  long fastestStates = 0, fewestStates = 0, minimumStates = 0;
+  long frames = 0;  // every state up to this many frames after the start was searched
   double seconds = 0;
   int threads = 0;
   int gems = 0;
-  // Each goal's proven minimum (none: never reached). "Gems" means with every gem.
+  // Each goal's best finish among the states met (none: none met). "Gems" means with
+  // every gem. Each is the minimum where its bound says proven, else a route that
+  // exists, and the minimum lies between the bound's `atLeast` and it.
   std::optional<long> fastest, fastestGems;  // frames from the thaw
   std::optional<long> fewest, fewestGems;    // jumps
+  ReachBound fastestBound, fastestGemsBound, fewestBound, fewestGemsBound;
   std::optional<long> ticks(std::optional<long> frames) const;
   int firstTick = 30, tickFrames = 30;
   std::vector<bool> gemReachable;

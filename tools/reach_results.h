@@ -9,7 +9,7 @@
 
 namespace tools {
 
-inline constexpr int kReachVersion = 1;
+inline constexpr int kReachVersion = 2;
 
 struct ReachFile {
   std::string roomHash;

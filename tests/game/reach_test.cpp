@@ -36,10 +36,11 @@ std::string levelMap(std::vector<std::string> rows) {
   return m.str();
 }
 
-tools::ReachResult explore(const std::vector<std::string>& rows) {
+tools::ReachResult explore(const std::vector<std::string>& rows, long maxStates = 400000, bool jumpsFirst = false) {
   tools::ReachLimits limits;
   limits.threads = 2;
-  limits.maxStates = 400000;
+  limits.maxStates = maxStates;
+  limits.jumpsFirst = jumpsFirst;
   limits.roomMap = levelMap(rows);
   const std::string data = testing_support::tempDir("reach");
   // A level without a card, so that the search starts at the thaw.
@@ -64,7 +65,7 @@ const std::vector<std::string> kTwoStoreys = {
 
 TEST(Reach, ProvesTheFastestFinishTheFewestJumpsAndWhichGemsCanBeTaken) {
   const tools::ReachResult r = explore(kTwoStoreys);
-  EXPECT_TRUE(r.exact) << r.why;
+  EXPECT_TRUE(r.exact && r.complete) << r.why;
   ASSERT_TRUE(r.fastest && r.fewest && r.fastestGems && r.fewestGems);
   EXPECT_EQ(*r.fewest, 0) << "running off the edge needs no jump";
   EXPECT_EQ(*r.fewestGems, 1) << "the gem over the hole needs one jump";
@@ -76,6 +77,53 @@ TEST(Reach, ProvesTheFastestFinishTheFewestJumpsAndWhichGemsCanBeTaken) {
   EXPECT_NE(line.find("M1L6 budget=jumps limit=5 min=0 min-gems=1 dead-ends=0 unreachable-gems=0 exact=yes"),
             std::string::npos)
       << line;
+}
+
+// The minimums are searched cheapest first, before the rest of the states: a search cut
+// short once they are found proves the same figures, and one cut shorter still gives
+// bounds that hold.
+TEST(Reach, ASearchCutShortProvesWhatItReachedAndBoundsTheRest) {
+  const tools::ReachResult full = explore(kTwoStoreys);
+  ASSERT_TRUE(full.complete && full.exact);
+  ASSERT_LT(full.minimumStates, full.states) << "the minimums need only part of the states";
+  struct Goal {
+    const char* name;
+    std::optional<long> tools::ReachResult::*best;
+    tools::ReachBound tools::ReachResult::*bound;
+  };
+  const Goal goals[] = {{"fastest", &tools::ReachResult::fastest, &tools::ReachResult::fastestBound},
+                        {"fastest with the gem", &tools::ReachResult::fastestGems, &tools::ReachResult::fastestGemsBound},
+                        {"fewest jumps", &tools::ReachResult::fewest, &tools::ReachResult::fewestBound},
+                        {"fewest jumps with the gem", &tools::ReachResult::fewestGems, &tools::ReachResult::fewestGemsBound}};
+  // Either search first, cut short halfway through it, once it has ended, once both have.
+  for (const bool jumpsFirst : {false, true}) {
+    const tools::ReachResult order = explore(kTwoStoreys, 400000, jumpsFirst);
+    const long first = jumpsFirst ? order.fewestStates : order.fastestStates;
+    for (const long cut : {first / 2, first, order.minimumStates}) {
+      const tools::ReachResult r = explore(kTwoStoreys, cut, jumpsFirst);
+      const std::string where = std::string(jumpsFirst ? "jumps first" : "time first") + ", cut at " +
+                                std::to_string(cut) + " states";
+      EXPECT_FALSE(r.complete) << where;
+      for (const Goal& g : goals) {
+        const long truth = *(full.*g.best);
+        const tools::ReachBound& b = r.*g.bound;
+        if (b.proven) {
+          EXPECT_EQ(r.*g.best, truth) << g.name << ", " << where;
+        } else {
+          EXPECT_LE(b.atLeast, truth) << g.name << ", " << where;
+          if (r.*g.best) EXPECT_GE(*(r.*g.best), truth) << g.name << ", " << where << ": a route found is real";
+        }
+      }
+      const bool firstDone = jumpsFirst ? r.fewestBound.proven && r.fewestGemsBound.proven
+                                        : r.fastestBound.proven && r.fastestGemsBound.proven;
+      EXPECT_EQ(firstDone, cut >= first) << where;
+      EXPECT_EQ(r.exact, cut >= order.minimumStates) << where;
+      if (r.exact)
+        EXPECT_NE(tools::reachReport(r, true, 5).find("min=0 min-gems=1 dead-ends=0 unreachable-gems=0 exact=yes"),
+                  std::string::npos)
+            << where;
+    }
+  }
 }
 
 TEST(Reach, FindsADeadEndWhereTheHeroIsCaughtAliveButNotWhereItCanStillDie) {
@@ -95,7 +143,7 @@ TEST(Reach, FindsADeadEndWhereTheHeroIsCaughtAliveButNotWhereItCanStillDie) {
   std::vector<std::string> deadlyCeiling = pen;
   deadlyCeiling[4] = "#XXXX..#######";
   const tools::ReachResult caught = explore(pen);
-  EXPECT_TRUE(caught.exact) << caught.why;
+  EXPECT_TRUE(caught.exact && caught.complete) << caught.why;
   EXPECT_FALSE(caught.fastest);
   ASSERT_EQ(caught.deadEnds.size(), 1u);
   const tools::ReachDeadEnd& d = caught.deadEnds[0];

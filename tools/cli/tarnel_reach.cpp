@@ -34,10 +34,11 @@ std::vector<std::string> levelRooms() {
   return rooms;
 }
 
-std::string exploreRoom(const std::string& room, const tools::ReachLimits& limits) {
+std::string exploreRoom(const std::string& room, tools::ReachLimits limits) {
   bool jumps = true;
   double limit = 0;
   tools::levelBudget(room, jumps, limit);
+  limits.jumpsFirst = jumps;
   const std::string scratch = (std::filesystem::temp_directory_path() / "tarnel-reach-entry").string();
   const tools::ReachResult r = tools::explore(room, tools::levelReachHooks(scratch), limits);
   return tools::reachReport(r, jumps, limit);
@@ -49,6 +50,7 @@ int main(int argc, char** argv) {
   std::vector<std::string> rooms;
   bool write = false, all = false, check = false, stale = false;
   tools::ReachLimits limits;
+  limits.progress = true;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     if (a == "--write") {
