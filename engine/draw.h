@@ -69,6 +69,7 @@ struct ViewRect {
 // One logic frame's picture.
 struct Frame {
   uint64_t number = 0;
+  uint64_t roomSerial = 0;  // which room it shows: frames of another room do not blend in
   ViewRect view;
   Colour clearColour = kBlack;
   std::vector<DrawCommand> commands;

@@ -464,6 +464,7 @@ void Game::updateView() {
 void Game::runDraw() {
   Room& r = *room_;
   frameOut_.number = frameNumber_;
+  frameOut_.roomSerial = r.serial;
   frameOut_.view = {r.view().x, r.view().y, r.view().w, r.view().h};
   frameOut_.commands.clear();
   if (!drawEnabled) {

@@ -12,7 +12,6 @@
 #include <thread>
 #include <time.h>
 
-#include "engine/game.h"
 #include "engine/sdl/interpolate.h"
 #include "engine/sdl/svg.h"
 #include "engine/sprite.h"
@@ -872,13 +871,11 @@ void Graphics::collectSurfaces(uint64_t frame) {
 
 void Graphics::submit(const Frame& frame) {
   // A new room (or a restart) is a new Room: nothing in it follows on from the last.
-  const Game* game = Game::currentOrNull();
-  const void* room = game && game->hasRoom() ? &const_cast<Game*>(game)->room() : nullptr;
   if (haveFrame_) previous_ = std::move(current_);
   current_ = frame;
-  continuous_ = haveFrame_ && !breakNext_ && room == lastRoom_;
+  continuous_ = haveFrame_ && !breakNext_ && frame.roomSerial == lastRoom_;
   breakNext_ = false;
-  lastRoom_ = room;
+  lastRoom_ = frame.roomSerial;
   haveFrame_ = true;
   if (outW_ > 0 && outH_ > 0 && frame.view.h > 0)
     scale_ = fitView(frame.view.w, frame.view.h, outW_, outH_).h / frame.view.h;

@@ -149,7 +149,7 @@ class Graphics : public engine::Graphics {
   std::string fontPath_;
   Frame previous_, current_;
   bool continuous_ = false, breakNext_ = false;
-  const void* lastRoom_ = nullptr;
+  uint64_t lastRoom_ = 0;  // the room serial of the last frame
   int outW_ = 0, outH_ = 0;
   bool haveFrame_ = false;
   double scale_ = 1;  // pixels per room unit on the output

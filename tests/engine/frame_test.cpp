@@ -103,6 +103,25 @@ TEST(Frame, PersistentInstanceSurvivesRestartsWithItsTimerRunning) {
   EXPECT_EQ(k->firedAt, 10u);
 }
 
+// The picture of each frame names the room it shows, so that the window never blends a
+// restarted room's first picture into the last one of the room before.
+TEST(Frame, EachPictureNamesItsRoomAndARestartIsANewRoom) {
+  Harness h;
+  h.addRoom("still", MapBuilder(2, 2));
+  h.addRoom("again", MapBuilder(2, 2).object("tstMover", 0, 0, {{"restart", "1"}}));
+  h.start("still");
+  h.step();
+  const uint64_t first = h.backend.graphics.last.roomSerial;
+  h.step();
+  EXPECT_EQ(h.backend.graphics.last.roomSerial, first);
+  h.game->gotoRoom("again");
+  h.step(2);
+  const uint64_t before = h.backend.graphics.last.roomSerial;
+  EXPECT_NE(before, first);
+  h.step();
+  EXPECT_NE(h.backend.graphics.last.roomSerial, before) << "a restart draws a new room";
+}
+
 TEST(Frame, OfTwoRoomChangesAskedForInOneFrameTheFirstIsMade) {
   Harness h;
   h.addRoom("a", MapBuilder(2, 2)
