@@ -51,7 +51,7 @@ std::vector<std::string> artAhead(engine::Game& game, engine::Room& room) {
 
   const std::string& name = room.name();
   const int world = worldOfRoom(name);
-  if (world >= 1 && world <= 4) {
+  if (world != 0) {
     const std::string w = "M" + std::to_string(world);
     // A death brings the transition soonest; the finish panel, the pause panel and the
     // skies of the world's levels follow.

@@ -91,7 +91,7 @@ void moveOn(engine::Instance& button, bool byNext) {
   setMusicReplay(0);
   const RoomPlace here = roomPlace(button.room().name());
   const std::optional<std::string> next = button.game().roomAfter(button.room().name());
-  if (here.level == 30) {
+  if (here.level == kLevelsPerWorld) {
     // Skip starts no music: the world track plays on into the world select.
     if (byNext) button.game().audio().playMusic("sndMusicMenu");
     button.game().gotoRoom("MenuMundos");

@@ -42,8 +42,8 @@ const TutorialCardRow* tutorialCardNamed(const std::string& card) {
 }
 
 int worldOfRoom(const std::string& room) {
-  const int w = worldOf(room);
-  return w >= 1 && w <= 4 ? w : 0;
+  const RoomPlace place = roomPlace(room);
+  return place.inGame() ? place.world : 0;
 }
 
 std::string worldPicture(int world, const std::string& what) {

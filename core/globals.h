@@ -42,15 +42,19 @@ Globals& G();
 // The globals of a given game, running or not.
 Globals& G(engine::Game& game);
 
+inline constexpr int kWorlds = 4;
+inline constexpr int kLevelsPerWorld = 30;
+
 // A room name's world and level: M<w>L<n> is (w, n); a level select MenuM<w> is (w, 0),
 // and so is the world-1 intro MenuM1Intro. Every other room is (0, 0).
 struct RoomPlace {
   int world = 0;
   int level = 0;
   bool isLevel() const { return level > 0; }
+  // One of the game's four worlds (a name like M7L1 parses, but is none of them).
+  bool inGame() const { return world >= 1 && world <= kWorlds; }
 };
 RoomPlace roomPlace(const std::string& roomName);
-inline int worldOf(const std::string& roomName) { return roomPlace(roomName).world; }
 std::string levelRoom(int world, int level);
 
 // Design frame: screen layouts are drawn for 896 × 504; x is scaled to the view width.

@@ -43,7 +43,7 @@ bool fieldStartsOff(const std::string& room) {
 void musicRule(engine::Room& room, double& musiclevel) {
   const std::string& name = room.name();
   const RoomPlace place = roomPlace(name);
-  const bool inWorld = place.world >= 1 && place.world <= 4;
+  const bool inWorld = place.inGame();
   const bool levelSelect = roomKind(name) == RoomKind::LevelSelect;
   const bool level = inWorld && place.isLevel();
   engine::Audio& audio = room.game().audio();

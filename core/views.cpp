@@ -14,7 +14,7 @@ struct Point2 {
 };
 
 // Start position of the view in each level room, by level (row) and world (column).
-constexpr Point2 kStart[30][4] = {
+constexpr Point2 kStart[kLevelsPerWorld][kWorlds] = {
     //        world 1     world 2      world 3      world 4
     /*  1 */ {{0, 0}, {0, 0}, {0, 0}, {0, 0}},
     /*  2 */ {{0, 0}, {0, 0}, {0, 0}, {0, 0}},
@@ -62,7 +62,7 @@ constexpr SpeedRun kSpeeds[] = {
 
 LevelView levelView(int world, int level) {
   LevelView lv;
-  if (world < 1 || world > 4 || level < 1 || level > 30) return lv;
+  if (world < 1 || world > kWorlds || level < 1 || level > kLevelsPerWorld) return lv;
   lv.x = kStart[level - 1][world - 1].x;
   lv.y = kStart[level - 1][world - 1].y;
   for (const SpeedRun& s : kSpeeds) {
@@ -107,8 +107,8 @@ void configureViews(engine::Game& game) {
   for (const std::string& name : game.roomOrder())
     if (name != "Init") views[name] = fixedView();
   for (const Screen& s : screens()) views[std::string(s.name)] = fixedView();
-  for (int w = 1; w <= 4; ++w)
-    for (int n = 1; n <= 30; ++n) views[levelRoom(w, n)] = followingView(levelView(w, n));
+  for (int w = 1; w <= kWorlds; ++w)
+    for (int n = 1; n <= kLevelsPerWorld; ++n) views[levelRoom(w, n)] = followingView(levelView(w, n));
 }
 
 }  // namespace tarnel

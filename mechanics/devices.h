@@ -1,7 +1,7 @@
 #pragma once
 // What the devices of every world share: their per-level tables, how they step to
 // their limit markers, timed and one-shot switches, touch triggers, sounds that only
-// play near the hero, and facing the way they move. A device Part only configures these.
+// play near the hero, and facing the way they move. Each device only configures these.
 #include <map>
 #include <optional>
 #include <set>

@@ -84,8 +84,8 @@ void objAchievementC::onStep() {
   testCounter(*this, g.jumpstotal, kJumpSlots);
   testCounter(*this, g.replaystotal, kReplaySlots);
   if (room().name() == "MenuMundos") {
-    const double stars[4] = {g.m1starstotal, g.m2starstotal, g.m3starstotal, g.m4starstotal};
-    for (int w = 0; w < 4; ++w)
+    const double stars[kWorlds] = {g.m1starstotal, g.m2starstotal, g.m3starstotal, g.m4starstotal};
+    for (int w = 0; w < kWorlds; ++w)
       if (engine::approx(stars[w], 90)) grant(kFirstStarSlot + w);
   }
 }

@@ -3,10 +3,9 @@
 // of each budget the player gets. The table is fixed; a level's room name picks its row.
 #include <string>
 
-namespace tarnel {
+#include "core/globals.h"
 
-inline constexpr int kWorlds = 4;
-inline constexpr int kLevelsPerWorld = 30;
+namespace tarnel {
 
 // The kinds a mission can have. Mission a is deaths or no gems, mission b jumps or time,
 // mission c is the gems mission on every level.

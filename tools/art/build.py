@@ -20,13 +20,11 @@ MODULES = ['art_tiles', 'art_hero', 'art_items', 'art_ui', 'art_world1', 'art_pa
 def collect():
     sprites = []
     for m in MODULES:
-        try:
-            mod = __import__(m)
-        except ModuleNotFoundError as e:
-            if e.name == m:
-                continue
-            raise
-        sprites.extend(mod.make())
+        # A missing generator is an error, never a reason to skip it: its pictures would be
+        # deleted below as no longer made.
+        if not os.path.exists(os.path.join(HERE, m + '.py')):
+            raise SystemExit('art module %s.py is missing from %s' % (m, HERE))
+        sprites.extend(__import__(m).make())
     names = [s.name for s in sprites]
     dup = {n for n in names if names.count(n) > 1}
     if dup:
