@@ -176,6 +176,9 @@ Session::Session(const Options& o, engine::Backend backend, const std::string& d
       if (e.path().extension() == ".tmx")
         assets.rooms.addFile(e.path().stem().string(), e.path().string());
   }
+  // Every map is read now, so that a broken one stops the game at once with a message
+  // naming its file and object, rather than when a player reaches it.
+  assets.rooms.loadAll();
   if (!o.replay.empty()) {
     const tools::Replay replay = readReplay(o.replay);
     replay_ = std::make_unique<ReplayInput>(backend.input, replay);

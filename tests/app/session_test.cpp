@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "app/setup.h"
 #include "core/controller.h"
@@ -107,4 +108,30 @@ TEST(Session, WithoutADataFolderARunKeepsItsProgressInAScratchFolderItRemoves) {
     EXPECT_TRUE(std::filesystem::is_directory(used));
   }
   EXPECT_FALSE(std::filesystem::exists(used)) << used;
+}
+
+// A broken map stops the game as it starts, naming the file and what is wrong, instead
+// of when a player first walks into that room.
+TEST(Session, ABrokenMapStopsTheStartNamingItsFile) {
+  tarnel::Options o;
+  o.dataDir = scratch("broken-data");
+  o.roomsDir = scratch("broken-rooms");
+  {
+    std::ofstream map(o.roomsDir + "/Broken.tmx");
+    map << "<map width=\"2\" height=\"2\" tilewidth=\"32\" tileheight=\"32\">"
+           "<objectgroup><object id=\"7\" type=\"objNothingLikeThis\" x=\"1\" y=\"1\"/>"
+           "</objectgroup></map>";
+  }
+  engine::headless::Backend backend;
+  try {
+    tarnel::Session session(o, backend.get(), o.dataDir);
+    ADD_FAILURE() << "the game started with a broken map";
+  } catch (const engine::LoadError& e) {
+    const std::string what = e.what();
+    EXPECT_NE(what.find("Broken.tmx"), std::string::npos) << what;
+    EXPECT_NE(what.find("objNothingLikeThis"), std::string::npos) << what;
+  }
+  engine::Game::setCurrent(nullptr);
+  std::filesystem::remove_all(o.dataDir);
+  std::filesystem::remove_all(o.roomsDir);
 }
