@@ -3,18 +3,15 @@
 #include "core/globals.h"
 #include "core/hero.h"
 #include "core/rooms.h"
+#include "engine/path.h"
 #include "engine/util.h"
 
 namespace tarnel {
 
 namespace {
 
-struct Point2 {
-  double x, y;
-};
-
 // Start position of the view in each level room, by level (row) and world (column).
-constexpr Point2 kStart[kLevelsPerWorld][kWorlds] = {
+constexpr engine::Point kStart[kLevelsPerWorld][kWorlds] = {
     //        world 1     world 2      world 3      world 4
     /*  1 */ {{0, 0}, {0, 0}, {0, 0}, {0, 0}},
     /*  2 */ {{0, 0}, {0, 0}, {0, 0}, {0, 0}},

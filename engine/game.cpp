@@ -82,19 +82,8 @@ void Game::enterRoom(const std::string& name, bool first) {
   old.reset();
 
   Room& r = *room_;
-  ViewConfig vc = defaultView;
-  if (auto it = views_.find(name); it != views_.end()) vc = it->second;
-  View& v = r.view();
-  v.visible = vc.visible;
-  v.x = vc.x;
-  v.y = vc.y;
-  v.w = vc.w;
-  v.h = vc.h;
-  v.follow = vc.follow;
-  v.hborder = vc.hborder;
-  v.vborder = vc.vborder;
-  v.hspeed = vc.hspeed;
-  v.vspeed = vc.vspeed;
+  auto it = views_.find(name);
+  r.view() = it != views_.end() ? it->second : defaultView;
   for (const PlacedBackground& b : data.backgrounds)
     r.backgrounds().push_back({b.image, b.x, b.y, b.visible, b.tileX, b.tileY, b.alpha});
   r.paths() = data.paths;

@@ -19,13 +19,7 @@
 namespace engine {
 
 // The view a room begins with at every entry and restart.
-struct ViewConfig {
-  bool visible = true;
-  double x = 0, y = 0, w = 896, h = 504;
-  const Kind* follow = nullptr;
-  double hborder = 0, vborder = 0;
-  double hspeed = kUnlimited, vspeed = kUnlimited;
-};
+using ViewConfig = View;
 
 // The primary touch, with its position in room coordinates through the current view.
 struct Touch {
