@@ -7,7 +7,7 @@ mirrored about x = 24, so the collision box 14,6,34,46 fits all of them.
 """
 
 import math
-from svgkit import Sprite, Rng, lerp, ease, mix
+from svgkit import Sprite, Rng, ease, mix
 from palette import (INK, WHITE, HERO, HERO_SH, HERO_HI, BELLY, SCARF, SCARF_SH, LEGS, SHOE,
                      SHOE_SH, TUFT)
 from glyphs import draw_text
@@ -103,7 +103,6 @@ def draw_hero(c, p):
         limb(c, sxb, syb, p.arms[0][0], p.arms[0][1], 5.0, 4.6, HERO_SH, 3.0, end=True, end_r=2.1,
              end_col=SHOE_SH)
         # scarf tails behind the body
-        sc = math.cos(math.radians(p.scarf_dir))
         scarf_tail(c, bcx - 8.5, bcy + 2.0, p.scarf_dir - 8, p.scarf_len, 2.6, p.scarf_phase, 5.2)
         scarf_tail(c, bcx - 8.5, bcy + 3.2, p.scarf_dir + 10, p.scarf_len * 0.8, 2.2, p.scarf_phase + 1.7, 4.4)
     # front leg below the body
@@ -351,7 +350,6 @@ def death_sprites():
                '12 frames, hidden after frame 11', group='hero')
     for k in range(12):
         c = s.frame(k)
-        t = k / 11.0
         if k <= 2:
             with c.at(24, 24):
                 with c.at(0, 0, sx=1 + 0.12 * k, sy=1 - 0.12 * k, pivot=(24, 40)):
@@ -377,7 +375,6 @@ def death_sprites():
                 col = [HERO, SCARF, HERO, SHOE, HERO_SH, SCARF, HERO][i]
                 with c.at(x, y, rot=k * 40 + i * 30):
                     c.blob([(-3, -2), (3, -3), (3.5, 2), (-2.5, 3)], fill=col, stroke=INK, sw=1.2, op=op)
-        out_frames = None
     out.append(s)
 
     # 2: OUCH - squashed flat, a little ghost floats up, stars circle

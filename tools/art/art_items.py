@@ -1,7 +1,7 @@
 """Gems, the exit light and the portal."""
 
 import math
-from svgkit import Sprite, Rng, ease, lerp, mix
+from svgkit import Sprite, ease
 from palette import INK, WHITE, GEM, GEM_SH, GEM_DEEP, GEM_HI
 from art_hero import draw_hero, Pose
 
@@ -58,7 +58,6 @@ def make():
                comment='objEntradaPortal: the portal; 14 frames at speed 1, the finish panel comes on frame 12')
     for k in range(N):
         c = s.frame(k)
-        t = k / 12.0
         g = ease(min(1.0, k / 5.0))
         R = 8 + 34 * g
         c.circle(48, 48, R + 3, fill='#7b4dff', op=0.25)
@@ -83,7 +82,6 @@ def make():
             f = (k - 10) / 3.0
             c.circle(48, 48, 10 + 30 * f, fill=WHITE, op=0.85 - 0.2 * f)
             c.star(48, 48, 20 + 24 * f, 6, n=8, fill='#fff7c8', op=0.9)
-        r = Rng(50 + k)
         for i in range(6):
             a = math.radians(i * 60 + k * 25)
             d = min(R + 5 - (k % 3) * 2, 42)

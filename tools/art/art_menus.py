@@ -8,14 +8,14 @@ the halves fade to near-black at their outer edges.
 """
 
 import math
-from svgkit import Sprite, Rng, mix, ease
+from svgkit import Sprite, Rng
 from palette import (INK, WHITE, CREAM, WORLDS, UI_GOLD, UI_GOLD_SH, UI_GREEN, UI_GREEN_SH, UI_RED, UI_RED_SH,
-                     UI_BLUE, UI_BLUE_SH, UI_PANEL, UI_DARK, HERO, SCARF, GEM)
+                     UI_BLUE, UI_BLUE_SH, UI_PANEL, HERO, GEM)
 from glyphs import draw_text, text_width
 from scenery import sky_bands
 from art_hero import draw_hero, Pose
 from art_items import gem
-from art_ui import pill, skull, clock, jump_arc, boot, star_shape, crossed_gem, icon_play, icon_next, tab, check
+from art_ui import pill, skull, clock, jump_arc, boot, star_shape, icon_play, tab, check
 
 EDGE = '#05061a'
 

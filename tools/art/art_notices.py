@@ -3,7 +3,7 @@ centre of the view, in the achievement banner's dress but with a red edge and a
 crossed-out save box."""
 
 from svgkit import Sprite
-from palette import INK, WHITE, UI_DARK, UI_GOLD, UI_RED, UI_RED_SH
+from palette import INK, WHITE, UI_DARK, UI_GOLD, UI_RED
 from glyphs import draw_text
 
 

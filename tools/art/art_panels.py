@@ -8,9 +8,9 @@ opened again by frame 56; the overlay goes away at frame 57.
 """
 
 import math
-from svgkit import Sprite, Rng, ease, ease_out_back, mix, lerp
-from palette import INK, WHITE, WORLDS, UI_GOLD
-from glyphs import draw_text, text_width
+from svgkit import Sprite, Rng, ease, ease_out_back, mix
+from palette import INK, WHITE, WORLDS
+from glyphs import draw_text
 
 PANEL_FRAMES = 24
 TR_FRAMES = 60
@@ -195,7 +195,6 @@ def tr_city(c, k, p):
         c.polyline(seam, stroke=P['accent'], sw=3)
     if p >= 1:
         # closed: the bolt flashes along the seam and the hero's tuft-bolt badge sits in the middle
-        f = (k - 24) / 16.0
         cx, cy = TW / 2, TH / 2
         c.circle(cx, cy, 70, fill=P['accent'], op=0.15)
         c.circle(cx, cy, 52, fill=P['panel'], stroke=INK, sw=4)
@@ -215,7 +214,6 @@ def tr_factory(c, k, p):
         y0 = 0 if top else TH - h
         c.rect(0, y0, TW, h, fill='#4a5058')
         # ribs
-        y = (h - 28) if top else (TH - h + 28)
         step = 36
         rows = int(h // step)
         for j in range(rows):
@@ -258,7 +256,6 @@ def tr_temple(c, k, p):
             y = j * 72
             c.rect(x0, y, w, 3, fill='#5b4e38')
             off = 0 if j % 2 else 60
-            xx = (TW / 2 - 120 * p if left else TW / 2 + 120 * p)
             for i in range(-6, 7):
                 bx = (x0 + w - off - i * 120) if left else (x0 + off + i * 120)
                 if x0 + 4 < bx < x0 + w - 4:

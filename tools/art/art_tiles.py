@@ -9,7 +9,7 @@ Three solids must be told apart at a glance, in every world:
 """
 
 from svgkit import Sprite, mix
-from palette import INK, WHITE, WORLDS
+from palette import INK, WHITE
 
 T = 32
 

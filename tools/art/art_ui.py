@@ -3,9 +3,9 @@ stars, finish icons, panel buttons, the achievement banner, backDark, the
 level cards and the menu buttons that several screens use."""
 
 import math
-from svgkit import Sprite, Rng, mix
+from svgkit import Sprite
 from palette import (INK, WHITE, CREAM, UI_DARK, UI_PANEL, UI_GOLD, UI_GOLD_SH, UI_GREEN, UI_GREEN_SH,
-                     UI_RED, UI_RED_SH, UI_BLUE, UI_BLUE_SH, GEM)
+                     UI_RED, UI_RED_SH, UI_BLUE, UI_BLUE_SH)
 from glyphs import draw_text
 from art_items import gem
 

@@ -191,7 +191,6 @@ def electric(name, col, glow, frames, comment):
     s = Sprite(name, 32, 32, frames, origin=(0, 0), bbox=(2, 2, 30, 30), group='world1', comment=comment)
     for k in range(frames):
         c = s.frame(k)
-        x0 = k * 0
         r = Rng(900 + k + (50 if frames == 4 else 0))
         c.rect(0.5, 0.5, 31, 31, r=4, fill=col, op=0.3)
         c.rect(3, 3, 26, 26, r=6, fill=glow, op=0.3)

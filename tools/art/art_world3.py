@@ -9,7 +9,7 @@ mirrors them.
 """
 
 import math
-from svgkit import Sprite, Rng, mix, lerp
+from svgkit import Sprite, Rng, mix
 from palette import INK, WHITE
 
 STONE = '#8c7b5a'

@@ -11,7 +11,7 @@ Everything a player must read at a glance keeps one language:
 """
 
 import math
-from svgkit import Sprite, Rng, ease, lerp, mix
+from svgkit import Sprite, Rng, ease, mix
 from palette import INK, WHITE, CREAM
 
 IRON = '#3b3556'

@@ -7,8 +7,8 @@ level always reads in front.
 """
 
 import math
-from svgkit import Sprite, Rng, mix
-from palette import INK, WHITE
+from svgkit import Sprite, Rng
+from palette import WHITE
 from scenery import wrap, sky_bands
 
 SIZES = {0: (1024, 768), 1: (1152, 900), 2: (1280, 1008)}

@@ -50,7 +50,6 @@ import math
 import os
 import random
 import re
-import struct
 import sys
 import wave
 import zlib
