@@ -97,6 +97,9 @@ std::map<std::string, double> levelOutcome(engine::Game& game) {
     out["star1"] = stars[0];
     out["star2"] = stars[1];
     out["star3"] = stars[2];
+    // The first finish of a world's last level grants the world's achievement (slot w - 1).
+    if (place.level == tarnel::kLevelsPerWorld)
+      out["achievement"] = tarnel::progress::readAchievements()[place.world - 1];
   }
   return out;
 }
