@@ -116,7 +116,8 @@ void BM_RenderBusyRoom1080p(benchmark::State& state) {
     // Four renders to a logic frame, as at 120 Hz.
     if (renders % 4 == 0) {
       state.PauseTiming();
-      g.submit(busyFrame(bank, ++n, 4.0 * n));
+      ++n;
+      g.submit(busyFrame(bank, n, 4.0 * n));
       SDL_SetRenderTarget(r, canvas);
       state.ResumeTiming();
     }

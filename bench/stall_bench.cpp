@@ -116,12 +116,6 @@ class Run {
   long frame_ = 0;
 };
 
-std::string writeReplay(const std::string& name, const std::string& text) {
-  const auto path = std::filesystem::temp_directory_path() / ("tarnel-stall-" + name + ".replay");
-  std::ofstream(path) << text;
-  return path.string();
-}
-
 void report(const char* what, const Worst& w) {
   std::printf("%-44s %6.1f ms %6.1f ms %6ld   (frame %ld, %s)\n", what, w.art, w.ms, w.missing,
               w.frame, w.room.c_str());

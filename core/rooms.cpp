@@ -10,23 +10,32 @@ namespace {
 
 constexpr RoomKind kMenu = RoomKind::Menu, kSelect = RoomKind::LevelSelect;
 
-// name, kind, world, back key, back button, key ends game, halves, veiled, panels, count
 constexpr Screen kScreens[] = {
-    {"Orvane", RoomKind::Splash},
-    {"MenuPrincipal", kMenu, 0, "", "", true, "backMainMenu", false},
-    {"MenuMundos", kMenu, 0, "MenuPrincipal", "MenuPrincipal", false, "backMenuMundos", false},
-    {"MenuOptions", kMenu, 0, "MenuPrincipal", "MenuPrincipal", false, "backOptions", false},
-    {"MenuHTP", kMenu, 0, "MenuOptions", "MenuOptions", false, "", true, "backHTP", 3},
-    {"MenuAchievements", kMenu, 0, "MenuOptions", "MenuOptions", false, "backAchievements"},
-    {"MenuCredits", kMenu, 0, "MenuOptions", "MenuOptions", false, "backCredits"},
-    {"MenuUC", kMenu, 0, "MenuMundos", "MenuMundos"},
-    {"MenuM1", kSelect, 1, "MenuMundos", "MenuMundos", false, "", false},
-    {"MenuM2", kSelect, 2, "MenuMundos", "MenuMundos", false, "", false},
-    {"MenuM3", kSelect, 3, "MenuMundos", "MenuMundos", false, "", false},
-    {"MenuM4", kSelect, 4, "MenuMundos", "MenuMundos", false, "", false},
+    {.name = "Orvane", .kind = RoomKind::Splash},
+    {.name = "MenuPrincipal", .kind = kMenu, .keyEndsGame = true, .halves = "backMainMenu", .veiled = false},
+    {.name = "MenuMundos", .kind = kMenu, .backKey = "MenuPrincipal", .backButton = "MenuPrincipal",
+     .halves = "backMenuMundos", .veiled = false},
+    {.name = "MenuOptions", .kind = kMenu, .backKey = "MenuPrincipal", .backButton = "MenuPrincipal",
+     .halves = "backOptions", .veiled = false},
+    {.name = "MenuHTP", .kind = kMenu, .backKey = "MenuOptions", .backButton = "MenuOptions",
+     .panels = "backHTP", .panelCount = 3},
+    {.name = "MenuAchievements", .kind = kMenu, .backKey = "MenuOptions", .backButton = "MenuOptions",
+     .halves = "backAchievements"},
+    {.name = "MenuCredits", .kind = kMenu, .backKey = "MenuOptions", .backButton = "MenuOptions",
+     .halves = "backCredits"},
+    {.name = "MenuUC", .kind = kMenu, .backKey = "MenuMundos", .backButton = "MenuMundos"},
+    {.name = "MenuM1", .kind = kSelect, .world = 1, .backKey = "MenuMundos", .backButton = "MenuMundos",
+     .veiled = false},
+    {.name = "MenuM2", .kind = kSelect, .world = 2, .backKey = "MenuMundos", .backButton = "MenuMundos",
+     .veiled = false},
+    {.name = "MenuM3", .kind = kSelect, .world = 3, .backKey = "MenuMundos", .backButton = "MenuMundos",
+     .veiled = false},
+    {.name = "MenuM4", .kind = kSelect, .world = 4, .backKey = "MenuMundos", .backButton = "MenuMundos",
+     .veiled = false},
     // The intro's back key belongs to its skip button, which leads on into the world; its
     // back arrow changes nothing.
-    {"MenuM1Intro", RoomKind::Intro, 1, "MenuM1", "", false, "", true, "backM1Intro", 6},
+    {.name = "MenuM1Intro", .kind = RoomKind::Intro, .world = 1, .backKey = "MenuM1",
+     .panels = "backM1Intro", .panelCount = 6},
 };
 
 }  // namespace

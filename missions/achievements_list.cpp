@@ -16,9 +16,9 @@ double objAchievementsL::rowY(int slot) {
 void objAchievementsL::onDraw() {
   const engine::Sprite* earned = game().sprite("sprtAUnlocked");
   const engine::Sprite* locked = game().sprite("sprtABlocked");
-  const double x = room().view().w / 2;
+  const double middle = room().view().w / 2;
   for (int i = 0; i < progress::kSlots; ++i)
-    game().draw().sprite(achievement[i] != 0 ? earned : locked, i, x, rowY(i));
+    game().draw().sprite(achievement[i] != 0 ? earned : locked, i, middle, rowY(i));
 }
 
 TARNEL_SETUP(objAchievementsL) {}

@@ -65,7 +65,7 @@ double threadMs() {
 
 // Adds the time of a scope to a total.
 struct ArtTimer {
-  explicit ArtTimer(double& total) : total(total) {}
+  explicit ArtTimer(double& sum) : total(sum) {}
   ~ArtTimer() { total += threadMs() - start; }
   double& total;
   double start = threadMs();

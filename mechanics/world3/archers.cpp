@@ -207,8 +207,8 @@ bool objM3ArcherTrigger::inTable() const {
   return leapPaths().here() != nullptr;
 }
 void objM3ArcherTrigger::fire() {
-  const std::string path = *leapPaths().here();
-  room().each<objIndioJump>([&](objIndioJump& j) { j.leap(path); });
+  const std::string leap = *leapPaths().here();
+  room().each<objIndioJump>([&](objIndioJump& j) { j.leap(leap); });
 }
 
 // ---- kinds -----------------------------------------------------------------------------

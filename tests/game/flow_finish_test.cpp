@@ -221,8 +221,9 @@ TEST(FinishPanel, NextMovesOnThirtySixFramesAfterItsTouch) {
     t.step();
     EXPECT_EQ(t.roomName(), c.next);
     EXPECT_EQ(t.music(), c.music);
-    if (std::string(c.next) != "MenuM1")
+    if (std::string(c.next) != "MenuM1") {
       EXPECT_EQ(t.first<objMusic>()->musiclevel, 2) << "next leaves musiclevel alone";
+    }
     EXPECT_EQ(t.first<objMusic>()->replay, 0);
     if (std::string(c.next) == "M1L3") {
       EXPECT_EQ(t.g().deaths, 3) << "a fresh budget";

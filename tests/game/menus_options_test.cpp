@@ -50,7 +50,9 @@ TEST(SoundToggle, EachTouchFlipsTheSoundAndSavesIt) {
     auto* toggle = m.first<objSound>();
     ASSERT_NE(toggle, nullptr);
     EXPECT_EQ(toggle->frame(), c.frameAtStart);
-    if (!c.file) EXPECT_FALSE(storedSound(m)) << "no file until the first touch";
+    if (!c.file) {
+      EXPECT_FALSE(storedSound(m)) << "no file until the first touch";
+    }
     for (const After& a : {c.first, c.second}) {
       m.tapOn(toggle);
       EXPECT_EQ(toggle->frame(), a.frame);
@@ -155,7 +157,9 @@ TEST(OptionsScreen, ThePortraitSwingsFiveDegreesEitherWay) {
     EXPECT_NEAR(frame->imageAngle, 5 * std::sin(0.06 * k), 1e-9) << "frame " << k;
     lowest = std::min(lowest, frame->imageAngle);
     highest = std::max(highest, frame->imageAngle);
-    if (k == 1) EXPECT_GT(frame->imageAngle, 0) << "counter-clockwise first";
+    if (k == 1) {
+      EXPECT_GT(frame->imageAngle, 0) << "counter-clockwise first";
+    }
   }
   EXPECT_NEAR(highest, 5, 0.01);
   EXPECT_NEAR(lowest, -5, 0.01);

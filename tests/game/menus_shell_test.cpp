@@ -58,8 +58,11 @@ TEST(MenuScreens, TheTableNamesEveryRoomThatIsNoLevelAndLeadsOnlyToScreens) {
   for (const Screen& s : screens()) {
     const std::string name(s.name);
     EXPECT_TRUE(files.count(name)) << name << " is in the table but has no map";
-    for (std::string_view to : {s.backKey, s.backButton})
-      if (!to.empty()) EXPECT_NE(screen(to), nullptr) << name << " leads back to " << to;
+    for (std::string_view to : {s.backKey, s.backButton}) {
+      if (!to.empty()) {
+        EXPECT_NE(screen(to), nullptr) << name << " leads back to " << to;
+      }
+    }
     EXPECT_EQ(s.kind == RoomKind::LevelSelect || s.kind == RoomKind::Intro, s.world != 0) << name;
   }
   EXPECT_EQ(roomKind("M3L7"), RoomKind::Level);

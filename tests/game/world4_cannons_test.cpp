@@ -155,7 +155,9 @@ TEST(HostileCannons, AShotIsHeardOnlyWithTheHeroNearerThan300) {
     r.step(60);
     ASSERT_EQ(r.count<objM4CBall1>(), 1);
     EXPECT_EQ(r.sounds("sndCanon"), c.heard) << c.heroX;
-    if (c.heard) EXPECT_EQ(r.priority("sndCanon"), 1);
+    if (c.heard) {
+      EXPECT_EQ(r.priority("sndCanon"), 1);
+    }
   }
 }
 
@@ -231,7 +233,6 @@ TEST(CannonBalls, AHostileBallKillsTheWorld4HeroAndNothingButABreakerStopsIt) {
   m.object("objPlayerM4", 300, kFloorY);
   W4Room r("M4L15", m);
   auto* ball = r.first<objM4CBall1>();
-  const double start = ball->x;
   objPlayer* hero = r.hero();
   int frames = 0;
   while (hero->dead == 0 && frames < 80) {

@@ -170,8 +170,12 @@ TEST(Monkey, AFreezeHoldsItsWalkAndItsPullAndAfterThePullItsPose) {
     EXPECT_EQ(mk->x, x) << c.name;
     EXPECT_EQ(mk->imageIndex, index) << c.name << ": the animation stops";
     EXPECT_EQ(mk->alarm[0], -1) << c.name;
-    if (c.framesIntoPull < 0) EXPECT_EQ(mk->hspeedtemp(), 2);
-    if (timer > 0) EXPECT_EQ(mk->alarmtemp(), timer - 1) << c.name;
+    if (c.framesIntoPull < 0) {
+      EXPECT_EQ(mk->hspeedtemp(), 2);
+    }
+    if (timer > 0) {
+      EXPECT_EQ(mk->alarmtemp(), timer - 1) << c.name;
+    }
     G().pause = 0;
     r.step();
     if (c.framesIntoPull < 0) {
