@@ -1,5 +1,8 @@
 #include "tests/harness.h"
 
+#include <fstream>
+#include <iterator>
+
 #include "engine/assets.h"
 
 #ifdef __linux__
@@ -13,6 +16,15 @@
 #include <sstream>
 
 namespace testing_support {
+
+std::string slurp(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void spit(const std::string& path, const std::string& text) {
+  std::ofstream(path, std::ios::binary) << text;
+}
 
 MapBuilder::MapBuilder(int tilesWide, int tilesHigh, int tile)
     : w_(tilesWide), h_(tilesHigh), tile_(tile) {}

@@ -11,6 +11,10 @@
 
 namespace testing_support {
 
+// A whole file as it is on disk now ("" when there is none), and a file written whole.
+std::string slurp(const std::string& path);
+void spit(const std::string& path, const std::string& text);
+
 // Builds a small Tiled map. Rows of characters lay out tiles: each character of the
 // legend stands for an object kind placed on that 32 × 32 cell; '.' and ' ' are empty.
 class MapBuilder {

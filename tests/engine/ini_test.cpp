@@ -17,15 +17,8 @@
 using engine::IniDocument;
 using engine::IniFile;
 
-namespace {
-std::string slurp(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-void spit(const std::string& path, const std::string& text) {
-  std::ofstream(path, std::ios::binary) << text;
-}
-}  // namespace
+using testing_support::slurp;
+using testing_support::spit;
 
 TEST(Ini, ReadsLenientlyAndTreatsMalformedValuesAsAbsent) {
   struct Case {

@@ -40,13 +40,8 @@ inline constexpr Display kDesign{1280, 720, 896};  // 16:9
 inline constexpr Display kWide{1008, 504, 1008};   // 2:1
 inline constexpr Display kDisplays[] = {kNarrow, kDesign, kWide};
 
-inline std::string slurp(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-inline void spit(const std::string& path, const std::string& text) {
-  std::ofstream(path, std::ios::binary) << text;
-}
+using testing_support::slurp;
+using testing_support::spit;
 
 struct MenuGame {
   Harness h;

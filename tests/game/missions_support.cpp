@@ -37,15 +37,6 @@ std::optional<double> stored(const std::string& dataDir, const std::string& sect
   return progressFile(dataDir).read(section, key);
 }
 
-std::string slurp(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void spit(const std::string& path, const std::string& text) {
-  std::ofstream(path, std::ios::binary) << text;
-}
-
 std::map<std::string, std::string> allKeys(const std::string& dataDir) {
   std::map<std::string, std::string> keys;
   std::string section;

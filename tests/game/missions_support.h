@@ -37,8 +37,8 @@ tarnel::Globals& globals(testing_support::Harness& h);
 engine::IniDocument progressFile(const std::string& dataDir);
 std::optional<double> stored(const std::string& dataDir, const std::string& section,
                              const std::string& key);
-std::string slurp(const std::string& path);
-void spit(const std::string& path, const std::string& text);
+using testing_support::slurp;
+using testing_support::spit;
 
 // Every key of the file, as "Section/key" = value.
 std::map<std::string, std::string> allKeys(const std::string& dataDir);

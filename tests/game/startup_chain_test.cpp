@@ -28,11 +28,6 @@ void addStartRooms(Harness& h) {
   h.addRoom("MenuMundos", MapBuilder(28, 16));
 }
 
-void writeFile(const std::string& path, const std::string& text) {
-  std::ofstream out(path, std::ios::binary);
-  out << text;
-}
-
 // Steps until the game has left `room`, at most `limit` frames; the frames it took.
 int framesUntilLeaving(Harness& h, const std::string& room, int limit) {
   for (int f = 1; f <= limit; ++f) {
@@ -49,8 +44,8 @@ TEST(StartUp, CreationThenGameStartThenRoomStartThenTheFirstFrameLeavesForTheSpl
   addStartRooms(h);
   h.backend.platform.os = "ios";
   h.backend.platform.aaLevels = 14;
-  writeFile(h.dataDir + "/tarneldata.ini", "[Sound]\nsound=0\n");
-  writeFile(h.dataDir + "/tarnel.ini",
+  testing_support::spit(h.dataDir + "/tarneldata.ini", "[Sound]\nsound=0\n");
+  testing_support::spit(h.dataDir + "/tarnel.ini",
             "[Achievements]\nachievement3=1\nachievement17=1\ndeaths=12\njumps=340\nreplays=7\n");
   h.start("Init");
 
@@ -115,7 +110,7 @@ TEST(StartUp, TheSettingsFileDecidesTheSoundAndTheGain) {
     Harness h;
     addStartRooms(h);
     h.backend.audio.gain = 0.5;  // so that a gain left alone shows
-    if (c.file) writeFile(h.dataDir + "/tarneldata.ini", c.file);
+    if (c.file) testing_support::spit(h.dataDir + "/tarneldata.ini", c.file);
     h.start("Init");
     const std::string what = c.file ? c.file : "(no file)";
     EXPECT_EQ(globals(h).sound, c.sound) << what;
