@@ -37,8 +37,9 @@ windows-test:
 	@JOBS=$(JOBS) bash scripts/windows/test
 
 # Every level's reach result (assets/reach/), explored again: proven minimums and dead ends.
-# REACH_STATES bounds each search; `make reach-stale` renews only the changed rooms.
-REACH_STATES ?= 250000
+# REACH_STATES bounds each search (a million states: about half a minute a room on 8
+# threads, so some 40 minutes for every room); `make reach-stale` renews only the changed rooms.
+REACH_STATES ?= 1000000
 reach: build
 	./$(BUILD)/tools/tarnel-reach --write --all --max-states $(REACH_STATES)
 

@@ -320,6 +320,16 @@ ReachHooks levelReachHooks(const std::string& dataRoot) {
     game.room().each<tarnel::objGem>([&](engine::Instance& gem) { at.push_back({gem.x, gem.y}); });
     return at;
   };
+  h.exitPlace = [](engine::Game& game) -> std::optional<std::pair<double, double>> {
+    if (auto* light = game.room().first<tarnel::objLightR>()) return std::make_pair(light->x.value(), light->y.value());
+    return std::nullopt;
+  };
+  // The hero runs at 5; from world 2 on, a dash off a slide wall at 12 (nothing else sets
+  // its speed across, or moves it).
+  h.topSpeed = [](engine::Game& game) {
+    const auto* hero = game.room().first<tarnel::objPlayer>();
+    return hero ? (hero->world() == 1 ? 5.0 : 12.0) : 0.0;
+  };
   h.firstTickIn = [](engine::Game& game) {
     auto* c = game.room().first<tarnel::objController>();
     return c && c->alarm[0] > 0 ? c->alarm[0] : 30;

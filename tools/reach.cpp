@@ -1,6 +1,7 @@
 #include "tools/reach.h"
 
 #include <algorithm>
+#include <cmath>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -36,8 +37,9 @@ struct Node {
   bool expanded = false;
   uint32_t gemsLeft = 0;
   float x = 0, y = 0;
-  bool settled = false;  // in the search under way: no cheaper way can come
-  uint64_t cost = kInf;  // in the search under way
+  // In the search under way: the cheapest way to it found, and the cost at which it
+  // was last taken up.
+  uint64_t cost = kInf, doneAt = kInf;
 };
 
 // A state's identity: two independent 64-bit hashes of its key bytes.
@@ -93,6 +95,10 @@ struct Graph {
   std::vector<uint64_t> gems;  // the room's gems at the thaw, by id
   long maxStates = 0;
   bool full = false;
+  // The most the hero moves across in a frame, as the time searches' bounds take it; a
+  // frame played that moves it further is noted, and those bounds are then not trusted.
+  double topSpeed = 0;
+  bool tooFast = false;
   uint32_t gemMask(const ReachProbe& p) const {
     uint32_t mask = 0;
     for (int i = 0; i < p.gemCount; ++i) {
@@ -223,6 +229,7 @@ void fileBatch(Graph& g, const std::vector<uint32_t>& batch, std::vector<std::ar
     const uint32_t from = batch[k];
     bool both = true;
     for (int t = 0; t < 2; ++t) {
+      if (out[k][t].kind == kOpen && std::abs(out[k][t].x - g.nodes[from].x) > g.topSpeed + 1e-3) g.tooFast = true;
       const uint32_t id = g.file(out[k][t]);
       g.nodes[from].child[t] = id;
       g.nodes[from].jumps[t] = out[k][t].jumps;
@@ -232,69 +239,75 @@ void fileBatch(Graph& g, const std::vector<uint32_t>& batch, std::vector<std::ar
   }
 }
 
-// One cost-ordered search over the states: a state's cost is the cost of the cheapest
-// way to it found, and states are expanded cheapest first, a whole cost at a time, so the
-// first finish of a goal expanded is that goal's minimum. A frame costs `frame`, a jump
-// counted in it `jump` more. States expanded before (by an earlier search) are not
-// played again: their edges are followed as they are.
+// One cost-ordered search over the states, cheapest first, a whole cost at a time, so that
+// the first finish of its goal it takes up is that goal's minimum. A frame costs `frame`,
+// a jump counted in it `jump` more. `atLeast`, when given, is what a state's way to the
+// goal costs at the least (never more, or the figure would not be a minimum): states are
+// then taken up by their cost so far plus that (an A* search), and one met again more
+// cheaply is taken up again. States expanded before (by an earlier search) are not played
+// again: their edges are followed as they are.
 struct Search {
   uint64_t frame = 1, jump = 0;
-  // Filled in: the cost of the cheapest finish, and of one with every gem.
+  bool everyGem = true;  // the goal is a finish with every gem (else any finish)
+  std::function<uint64_t(const Node&)> atLeast;
+  // Filled in: the cost of the cheapest finish (when the goal or the order proves it),
+  // and of one with every gem.
   uint64_t finish = kInf, finishGems = kInf;
-  uint64_t reached = 0;  // every state cheaper than this was expanded
+  uint64_t reached = 0;  // no finish of the goal costs less (kInf: it has none)
+  bool done() const { return everyGem ? finishGems != kInf : finish != kInf; }
 };
 
 void costOrdered(Graph& g, Pool& pool, Search& s) {
-  for (Node& n : g.nodes) {
-    n.cost = kInf;
-    n.settled = false;
-  }
+  for (Node& n : g.nodes) n.cost = n.doneAt = kInf;
+  auto bound = [&](const Node& n) { return s.atLeast && n.kind == kOpen ? s.atLeast(n) : 0; };
   std::map<uint64_t, std::vector<uint32_t>> open;
   g.nodes[0].cost = 0;
-  open[0].push_back(0);
-  std::vector<uint32_t> batch, settled;
+  open[bound(g.nodes[0])].push_back(0);
+  std::vector<uint32_t> batch, taken;
   std::vector<std::array<Step, 2>> out;
-  while (!open.empty() && s.finishGems == kInf) {
+  while (!open.empty() && !s.done()) {
     auto first = open.begin();
-    const uint64_t cost = first->first;
-    s.reached = cost;
+    const uint64_t priority = first->first;
+    s.reached = priority;
     std::vector<uint32_t> ids = std::move(first->second);
     open.erase(first);
-    // This cost's states, once each: the finishes among them are minimums.
-    settled.clear();
+    // This priority's states, once each: the finishes among them are minimums.
+    taken.clear();
     batch.clear();
     for (uint32_t id : ids) {
       Node& n = g.nodes[id];
-      if (n.cost != cost || n.settled) continue;
-      n.settled = true;
+      if (n.cost + bound(n) != priority || n.doneAt == n.cost) continue;
+      n.doneAt = n.cost;
       if (n.kind == kExit) {
-        s.finish = std::min(s.finish, cost);
-        if (n.gemsLeft == 0) s.finishGems = cost;
+        // Without a bound every finish comes in the order of its cost; with one, only
+        // the goal's own.
+        if (!s.atLeast || !s.everyGem) s.finish = std::min(s.finish, n.cost);
+        if (n.gemsLeft == 0) s.finishGems = std::min(s.finishGems, n.cost);
       }
       if (n.kind != kOpen) continue;
-      settled.push_back(id);
+      taken.push_back(id);
       if (!n.expanded && g.saved[id]) batch.push_back(id);
     }
-    if (s.finishGems != kInf) break;
+    if (s.done()) break;
     if (!batch.empty()) {
       pool.run(g, batch, out);
       fileBatch(g, batch, out);
     }
     if (g.full) return;
-    for (uint32_t id : settled) {
+    for (uint32_t id : taken) {
       const Node& n = g.nodes[id];
       for (int t = 0; t < 2; ++t) {
         const uint32_t c = n.child[t];
-        if (c == kNone || g.nodes[c].settled) continue;
-        const uint64_t to = cost + s.frame + s.jump * n.jumps[t];
+        if (c == kNone) continue;
+        const uint64_t to = n.cost + s.frame + s.jump * n.jumps[t];
         if (to < g.nodes[c].cost) {
           g.nodes[c].cost = to;
-          open[to].push_back(c);
+          open[to + bound(g.nodes[c])].push_back(c);
         }
       }
     }
   }
-  if (open.empty() && s.finishGems == kInf) s.reached = kInf;  // everything was searched
+  if (open.empty() && !s.done()) s.reached = kInf;  // everything was searched
 }
 
 // Expands whatever is left, breadth first, while the graph has room. True when every
@@ -489,12 +502,62 @@ ReachResult explore(const std::string& room, const ReachHooks& hooks, const Reac
                    std::chrono::duration<double>(Clock::now() - t0).count());
   };
   constexpr uint64_t kJump = 1ull << 24;
-  Search fastest, fewest;
+  Search fastest, fastestGems, fewest;
+  fastest.everyGem = false;
   fewest.jump = kJump;
-  for (int pass = 0; pass < 2 && !g.full; ++pass) {
-    const bool jumps = (pass == 0) == limits.jumpsFirst;
-    costOrdered(g, pool, jumps ? fewest : fastest);
-    progress(jumps ? "fewest jumps searched" : "fastest finishes searched");
+  // The time searches look ahead: across the room the hero moves at most its top speed
+  // a frame, so a state is at least the frames that the way across to its exit (and to
+  // each gem still to take, on the gem goal) needs at that speed from it. A gem or the
+  // exit is taken within `reach` of its place.
+  const std::optional<std::pair<double, double>> exitAt = hooks.exitPlace ? hooks.exitPlace(game) : std::nullopt;
+  g.topSpeed = hooks.topSpeed ? hooks.topSpeed(game) : 0;
+  const bool lookAhead = exitAt && g.topSpeed > 0 && result.gemAt.size() == g.gems.size();
+  if (lookAhead) {
+    constexpr double reach = 64;
+    const double exitX = exitAt->first, speed = g.topSpeed;
+    auto frames = [speed](double across) {
+      return across <= 0 ? uint64_t{0} : static_cast<uint64_t>(std::floor(across / speed));
+    };
+    fastest.atLeast = [=](const Node& n) { return frames(std::abs(exitX - n.x) - reach); };
+    std::vector<double> gemX;
+    for (const auto& at : result.gemAt) gemX.push_back(at.first);
+    fastestGems.atLeast = [=](const Node& n) {
+      // The way across must come within reach of the leftmost and the rightmost gem
+      // still to take, in either order, and end within reach of the exit.
+      double lo = exitX, hi = exitX;
+      for (size_t i = 0; i < gemX.size(); ++i)
+        if (n.gemsLeft >> i & 1) {
+          lo = std::min(lo, gemX[i]);
+          hi = std::max(hi, gemX[i]);
+        }
+      const double left = lo + reach, right = hi - reach, x = n.x;
+      auto way = [&](bool leftFirst) {
+        double at = x, run = 0;
+        for (int leg = 0; leg < 2; ++leg) {
+          if ((leg == 0) == leftFirst) {
+            if (at > left) run += at - left, at = left;
+          } else if (at < right) {
+            run += right - at, at = right;
+          }
+        }
+        return run + std::max(0.0, std::abs(exitX - at) - reach);
+      };
+      return frames(std::min(way(true), way(false)));
+    };
+  } else {
+    fastest.everyGem = true;  // one search in the order of frames proves both
+  }
+  std::vector<Search*> order = {&fastest};
+  if (lookAhead) order.push_back(&fastestGems);
+  order.insert(limits.jumpsFirst ? order.begin() : order.end(), &fewest);
+  for (Search* search : order) {
+    if (g.full) break;
+    costOrdered(g, pool, *search);
+    const bool jumps = search == &fewest;
+    progress(jumps                                ? "fewest jumps searched"
+             : !lookAhead                         ? "fastest finishes searched"
+             : search == &fastest                 ? "fastest finish searched"
+                                                  : "fastest finish with every gem searched");
     (jumps ? result.fewestStates : result.fastestStates) = static_cast<long>(g.nodes.size());
   }
   result.minimumStates = static_cast<long>(g.nodes.size());
@@ -541,7 +604,14 @@ ReachResult explore(const std::string& room, const ReachHooks& hooks, const Reac
                 : s.reached == kInf ? 0 : static_cast<long>(s.reached / unit);
   };
   settle(result.fastestBound, fastest.finish, fastest, 1);
-  settle(result.fastestGemsBound, fastest.finishGems, fastest, 1);
+  settle(result.fastestGemsBound, lookAhead ? fastestGems.finishGems : fastest.finishGems,
+         lookAhead ? fastestGems : fastest, 1);
+  if (lookAhead && g.tooFast && !result.complete) {
+    // The look-ahead took the hero for slower than it is: its figures prove nothing.
+    result.fastestBound = result.fastestGemsBound = {};
+    result.why += result.why.empty() ? "" : "; ";
+    result.why += "the hero moved faster than the time searches assume";
+  }
   settle(result.fewestBound, fewest.finish, fewest, kJump);
   settle(result.fewestGemsBound, fewest.finishGems, fewest, kJump);
   result.exact = result.fastestBound.proven && result.fastestGemsBound.proven && result.fewestBound.proven &&

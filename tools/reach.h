@@ -36,6 +36,10 @@ struct ReachHooks {
   std::function<ReachProbe(engine::Game&)> probe;
   ReachKey key;
   std::function<std::vector<std::pair<double, double>>(engine::Game&)> gemPlaces;
+  // Where the exit is, and the most the hero can move across in one frame: with both,
+  // the time searches look ahead (a state is at least the frames its way across takes).
+  std::function<std::optional<std::pair<double, double>>(engine::Game&)> exitPlace;
+  std::function<double(engine::Game&)> topSpeed;
   // Where the touches land on the display (clear of the bar's buttons).
   std::pair<double, double> pressAt{640, 560};
   // The frames of the first time tick still to come when the level thaws, and a tick's

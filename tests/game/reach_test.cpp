@@ -79,13 +79,21 @@ TEST(Reach, ProvesTheFastestFinishTheFewestJumpsAndWhichGemsCanBeTaken) {
       << line;
 }
 
-// The minimums are searched cheapest first, before the rest of the states: a search cut
-// short once they are found proves the same figures, and one cut shorter still gives
-// bounds that hold.
+// The hero starts running right, away from the exit; the gem hangs by the right wall a
+// held jump up: it turns there and runs back past its start.
+const std::vector<std::string> kTurnBack = {
+    "##############",  //
+    "#...........G#",  //
+    "#............#",  //
+    "#.E....@.....#",  //
+    "##############",
+};
+
+// The minimums are searched cheapest first, before the rest of the states (the time
+// searches looking ahead by the way across still to run): a search cut short once they
+// are found proves the same figures as a search of every state, and one cut shorter
+// still gives bounds that hold.
 TEST(Reach, ASearchCutShortProvesWhatItReachedAndBoundsTheRest) {
-  const tools::ReachResult full = explore(kTwoStoreys);
-  ASSERT_TRUE(full.complete && full.exact);
-  ASSERT_LT(full.minimumStates, full.states) << "the minimums need only part of the states";
   struct Goal {
     const char* name;
     std::optional<long> tools::ReachResult::*best;
@@ -95,33 +103,37 @@ TEST(Reach, ASearchCutShortProvesWhatItReachedAndBoundsTheRest) {
                         {"fastest with the gem", &tools::ReachResult::fastestGems, &tools::ReachResult::fastestGemsBound},
                         {"fewest jumps", &tools::ReachResult::fewest, &tools::ReachResult::fewestBound},
                         {"fewest jumps with the gem", &tools::ReachResult::fewestGems, &tools::ReachResult::fewestGemsBound}};
-  // Either search first, cut short halfway through it, once it has ended, once both have.
-  for (const bool jumpsFirst : {false, true}) {
-    const tools::ReachResult order = explore(kTwoStoreys, 400000, jumpsFirst);
-    const long first = jumpsFirst ? order.fewestStates : order.fastestStates;
-    for (const long cut : {first / 2, first, order.minimumStates}) {
-      const tools::ReachResult r = explore(kTwoStoreys, cut, jumpsFirst);
-      const std::string where = std::string(jumpsFirst ? "jumps first" : "time first") + ", cut at " +
-                                std::to_string(cut) + " states";
-      EXPECT_FALSE(r.complete) << where;
-      for (const Goal& g : goals) {
-        const long truth = *(full.*g.best);
-        const tools::ReachBound& b = r.*g.bound;
-        if (b.proven) {
-          EXPECT_EQ(r.*g.best, truth) << g.name << ", " << where;
-        } else {
-          EXPECT_LE(b.atLeast, truth) << g.name << ", " << where;
-          if (r.*g.best) EXPECT_GE(*(r.*g.best), truth) << g.name << ", " << where << ": a route found is real";
+  // The look-ahead matters to the time searches: the room where the hero turns back is
+  // searched time first only.
+  for (const auto& [name, rows, orders] : {std::make_tuple("two storeys", kTwoStoreys, std::vector<bool>{false, true}),
+                                           std::make_tuple("turn back", kTurnBack, std::vector<bool>{false})}) {
+    const tools::ReachResult full = explore(rows);
+    ASSERT_TRUE(full.complete && full.exact) << name;
+    ASSERT_LT(full.minimumStates, full.states) << name << ": the minimums need only part of the states";
+    // Either search first, cut short halfway through it, once it has ended, once both have.
+    for (const bool jumpsFirst : orders) {
+      const tools::ReachResult order = explore(rows, 400000, jumpsFirst);
+      const long first = jumpsFirst ? order.fewestStates : order.fastestStates;
+      for (const long cut : {first / 2, first, order.minimumStates}) {
+        const tools::ReachResult r = explore(rows, cut, jumpsFirst);
+        const std::string where = std::string(name) + (jumpsFirst ? ", jumps first" : ", time first") +
+                                  ", cut at " + std::to_string(cut) + " states";
+        EXPECT_FALSE(r.complete) << where;
+        for (const Goal& g : goals) {
+          const long truth = *(full.*g.best);
+          const tools::ReachBound& b = r.*g.bound;
+          if (b.proven) {
+            EXPECT_EQ(r.*g.best, truth) << g.name << ", " << where;
+          } else {
+            EXPECT_LE(b.atLeast, truth) << g.name << ", " << where;
+            if (r.*g.best) EXPECT_GE(*(r.*g.best), truth) << g.name << ", " << where << ": a route found is real";
+          }
         }
+        const bool firstDone = jumpsFirst ? r.fewestBound.proven && r.fewestGemsBound.proven
+                                          : r.fastestBound.proven && r.fastestGemsBound.proven;
+        EXPECT_EQ(firstDone, cut >= first) << where;
+        EXPECT_EQ(r.exact, cut >= order.minimumStates) << where;
       }
-      const bool firstDone = jumpsFirst ? r.fewestBound.proven && r.fewestGemsBound.proven
-                                        : r.fastestBound.proven && r.fastestGemsBound.proven;
-      EXPECT_EQ(firstDone, cut >= first) << where;
-      EXPECT_EQ(r.exact, cut >= order.minimumStates) << where;
-      if (r.exact)
-        EXPECT_NE(tools::reachReport(r, true, 5).find("min=0 min-gems=1 dead-ends=0 unreachable-gems=0 exact=yes"),
-                  std::string::npos)
-            << where;
     }
   }
 }

@@ -109,8 +109,8 @@ int main(int argc, char** argv) {
         std::optional<tools::ReachSummary> s;
         const std::string verdict = tools::reachVerdict(room, &s);
         if (verdict.empty()) {
-          std::printf("ok   %s: proven minimum %s %s of %ld (with every gem %s)\n", room.c_str(),
-                      s->min ? std::to_string(*s->min).c_str() : "none",
+          std::printf("ok   %s: %s %s %s of %ld (with every gem %s)\n", room.c_str(),
+                      s->exact ? "proven minimum" : "best found", s->min ? std::to_string(*s->min).c_str() : "none",
                       s->budget == "jumps" ? "jumps" : "ticks", s->limit,
                       s->minGems ? std::to_string(*s->minGems).c_str() : "none");
           continue;
