@@ -95,10 +95,21 @@ struct Graph {
   std::vector<uint64_t> gems;  // the room's gems at the thaw, by id
   long maxStates = 0;
   bool full = false;
-  // The most the hero moves across in a frame, as the time searches' bounds take it; a
-  // frame played that moves it further is noted, and those bounds are then not trusted.
-  double topSpeed = 0;
-  bool tooFast = false;
+  // What the time searches' look-ahead takes for true: the hero moves at most `topSpeed`
+  // across in a frame, and takes a gem or the exit only within `reach` of its place. A
+  // frame played that breaks either is noted, and the look-ahead's figures are then not
+  // trusted.
+  double topSpeed = 0, reach = 0, exitX = 0;
+  std::vector<double> gemX;
+  bool broken = false;
+  void check(const Node& from, const Step& to) {
+    if (to.kind == kOpen && std::abs(to.x - from.x) > topSpeed + 1e-3) broken = true;
+    if (to.kind == kExit && std::abs(from.x - exitX) > reach + topSpeed) broken = true;
+    if (to.kind == kDeath) return;
+    for (size_t i = 0; i < gemX.size(); ++i)
+      if ((from.gemsLeft & ~to.gemsLeft) >> i & 1 && to.kind == kOpen && std::abs(to.x - gemX[i]) > reach)
+        broken = true;
+  }
   uint32_t gemMask(const ReachProbe& p) const {
     uint32_t mask = 0;
     for (int i = 0; i < p.gemCount; ++i) {
@@ -229,7 +240,7 @@ void fileBatch(Graph& g, const std::vector<uint32_t>& batch, std::vector<std::ar
     const uint32_t from = batch[k];
     bool both = true;
     for (int t = 0; t < 2; ++t) {
-      if (out[k][t].kind == kOpen && std::abs(out[k][t].x - g.nodes[from].x) > g.topSpeed + 1e-3) g.tooFast = true;
+      if (g.topSpeed > 0) g.check(g.nodes[from], out[k][t]);
       const uint32_t id = g.file(out[k][t]);
       g.nodes[from].child[t] = id;
       g.nodes[from].jumps[t] = out[k][t].jumps;
@@ -510,17 +521,21 @@ ReachResult explore(const std::string& room, const ReachHooks& hooks, const Reac
   // each gem still to take, on the gem goal) needs at that speed from it. A gem or the
   // exit is taken within `reach` of its place.
   const std::optional<std::pair<double, double>> exitAt = hooks.exitPlace ? hooks.exitPlace(game) : std::nullopt;
-  g.topSpeed = hooks.topSpeed ? hooks.topSpeed(game) : 0;
-  const bool lookAhead = exitAt && g.topSpeed > 0 && result.gemAt.size() == g.gems.size();
+  const double topSpeed = hooks.topSpeed ? hooks.topSpeed(game) : 0;
+  const bool lookAhead = exitAt && topSpeed > 0 && result.gemAt.size() == g.gems.size();
   if (lookAhead) {
     constexpr double reach = 64;
-    const double exitX = exitAt->first, speed = g.topSpeed;
+    const double exitX = exitAt->first, speed = topSpeed;
+    g.topSpeed = topSpeed;
+    g.reach = reach;
+    g.exitX = exitX;
     auto frames = [speed](double across) {
       return across <= 0 ? uint64_t{0} : static_cast<uint64_t>(std::floor(across / speed));
     };
     fastest.atLeast = [=](const Node& n) { return frames(std::abs(exitX - n.x) - reach); };
     std::vector<double> gemX;
     for (const auto& at : result.gemAt) gemX.push_back(at.first);
+    g.gemX = gemX;
     fastestGems.atLeast = [=](const Node& n) {
       // The way across must come within reach of the leftmost and the rightmost gem
       // still to take, in either order, and end within reach of the exit.
@@ -606,11 +621,12 @@ ReachResult explore(const std::string& room, const ReachHooks& hooks, const Reac
   settle(result.fastestBound, fastest.finish, fastest, 1);
   settle(result.fastestGemsBound, lookAhead ? fastestGems.finishGems : fastest.finishGems,
          lookAhead ? fastestGems : fastest, 1);
-  if (lookAhead && g.tooFast && !result.complete) {
-    // The look-ahead took the hero for slower than it is: its figures prove nothing.
+  if (lookAhead && g.broken && !result.complete) {
+    // The look-ahead took the hero for slower, or its reach for shorter, than they are:
+    // its figures prove nothing.
     result.fastestBound = result.fastestGemsBound = {};
     result.why += result.why.empty() ? "" : "; ";
-    result.why += "the hero moved faster than the time searches assume";
+    result.why += "the hero moved faster or took a gem further off than the time searches assume";
   }
   settle(result.fewestBound, fewest.finish, fewest, kJump);
   settle(result.fewestGemsBound, fewest.finishGems, fewest, kJump);

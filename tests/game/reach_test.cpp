@@ -138,6 +138,26 @@ TEST(Reach, ASearchCutShortProvesWhatItReachedAndBoundsTheRest) {
   }
 }
 
+// A look-ahead that takes the hero for slower than it runs would cut off the fastest
+// routes: the search sees the hero outrun it and proves no time figure.
+TEST(Reach, ALookAheadTheHeroOutrunsProvesNoTime) {
+  tools::ReachLimits limits;
+  limits.threads = 2;
+  limits.roomMap = levelMap(kTurnBack);
+  limits.maxStates = explore(kTurnBack).fastestStates;  // the time searches end, the rest does not
+  const std::string data = testing_support::tempDir("reach");
+  tools::ReachHooks hooks = tools::levelReachHooks(data);
+  const tools::ReachResult honest = tools::explore("M1L6", hooks, limits);
+  hooks.topSpeed = [](engine::Game&) { return 2.0; };
+  const tools::ReachResult fooled = tools::explore("M1L6", hooks, limits);
+  std::filesystem::remove_all(data);
+  ASSERT_FALSE(honest.complete);
+  EXPECT_TRUE(honest.fastestBound.proven && honest.fastestGemsBound.proven);
+  EXPECT_FALSE(fooled.fastestBound.proven || fooled.fastestGemsBound.proven);
+  EXPECT_EQ(fooled.fastestBound.atLeast, 0);
+  EXPECT_NE(fooled.why.find("faster"), std::string::npos) << fooled.why;
+}
+
 TEST(Reach, FindsADeadEndWhereTheHeroIsCaughtAliveButNotWhereItCanStillDie) {
   // The hole drops the hero into a pen; a wall it cannot jump parts it from the exit and
   // the gem. With a deadly ceiling over the pen the hero can still die: no dead end.
