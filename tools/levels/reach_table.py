@@ -2,7 +2,8 @@
 """Prints the committed reach results (assets/reach/*.reach) as a Markdown table: for
 every level, its budget, and the fewest jumps and fastest finish with and without every
 gem, each proven ("3"), bounded ("≥ 2", with the best route found after it: "≥ 2, 5
-found") or not searched for ("–": the states went to the budget's own goals)."""
+found") or, for the unit the budget does not count, not searched for ("–": the states
+went to the budget's own goals)."""
 import pathlib
 import re
 import sys
@@ -23,8 +24,7 @@ def figure(line, unit):
         return str(numbers[0])
     if len(numbers) > 1:
         return f"≥ {numbers[0]}, {numbers[1]} found"
-    # Nothing searched for it: the states were spent on the other goals.
-    return f"≥ {numbers[0]}" if numbers[0] else "–"
+    return f"≥ {numbers[0]}"
 
 
 def level_key(path):
@@ -58,6 +58,9 @@ def main():
         jumps = [figure(goals[g], "jumps") for g in ("fewest jumps to finish", "fewest jumps to finish with every gem")]
         ticks = [figure(goals[g], "ticks") for g in ("fastest finish", "fastest finish with every gem")]
         mins = jumps if summary["budget"] == "jumps" else ticks
+        # The other unit's goals come after the budget's: "≥ 0" there means none were searched.
+        other = ticks if summary["budget"] == "jumps" else jumps
+        other[:] = ["–" if f == "≥ 0" else f for f in other]
         print(f"| {path.stem} | {summary['budget']} | {summary['limit']} | {mins[0]} | {mins[1]} | "
               f"{jumps[0]} | {jumps[1]} | {ticks[0]} | {ticks[1]} | {summary['dead-ends']} | {states} |")
 
