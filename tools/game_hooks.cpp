@@ -183,14 +183,6 @@ RoomMap levelRoomMap(engine::Game& game) {
 
 }  // namespace
 
-std::string scratchRoot(const std::string& tag) {
-  std::error_code ec;
-  const std::filesystem::path shm = "/dev/shm";
-  if (std::filesystem::is_directory(shm, ec) && ::access(shm.string().c_str(), W_OK) == 0)
-    return (shm / tag).string();
-  return (std::filesystem::temp_directory_path() / tag).string();
-}
-
 ReplayHooks levelReplayHooks(const std::string& dataRoot) {
   ReplayHooks h;
   h.enter = [dataRoot](engine::Game& game, const std::string& room) {

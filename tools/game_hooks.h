@@ -8,10 +8,6 @@
 
 namespace tools {
 
-// A folder for the throwaway progress files of many games (a search saves at every death
-// and finish it plays): in memory where the system offers it, else the temporary folder.
-std::string scratchRoot(const std::string& tag);
-
 // Enters a room as the game reaches it, in the game's own data folder: the start-up
 // chain first (so the persistent controllers are there), then the room. A level (any
 // room with a hero, for enterLevelAsPlayer) is entered as from its level select, behind

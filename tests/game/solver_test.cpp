@@ -16,6 +16,7 @@
 #include "engine/assets.h"
 #include "tests/harness.h"
 #include "tools/game_hooks.h"
+#include "tools/scratch.h"
 
 namespace {
 

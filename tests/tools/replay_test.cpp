@@ -3,8 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#ifndef _WIN32
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
 #include "tests/engine/kinds.h"
 #include "tests/harness.h"
+#include "tools/scratch.h"
 
 using testing_support::Harness;
 using testing_support::MapBuilder;
@@ -103,3 +110,30 @@ TEST(ReplayPlay, ACorruptedReplayFailsAndNamesTheFirstFrameThatDiffered) {
   EXPECT_EQ(result.problems.front().rfind("state first differs at frame 30", 0), 0u)
       << result.problems.front();
 }
+
+#ifndef _WIN32
+// The solver's scratch folder keeps no game folder of a search that has ended, and this
+// process's own only until it tidies at its end.
+TEST(Scratch, FoldersOfEndedProcessesGoAndOurOwnOnlyWhenAsked) {
+  const auto root = std::filesystem::path(testing::TempDir()) / ("scratch-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(root);
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  ASSERT_GT(child, 0);
+  ::waitpid(child, nullptr, 0);  // a process that has ended
+  const std::string mine = "run-" + std::to_string(::getpid()) + "-0";
+  const std::string gone = "run-" + std::to_string(child) + "-3";
+  const std::string parent = "run-" + std::to_string(::getppid()) + "-1";  // alive
+  for (const std::string& d : {mine, gone, parent, std::string("notes")})
+    std::filesystem::create_directories(root / d / "inner");
+  tools::tidyScratch(root.string(), false);
+  EXPECT_TRUE(std::filesystem::exists(root / mine));
+  EXPECT_FALSE(std::filesystem::exists(root / gone));
+  EXPECT_TRUE(std::filesystem::exists(root / parent));
+  EXPECT_TRUE(std::filesystem::exists(root / "notes")) << "only the games' folders are touched";
+  tools::tidyScratch(root.string(), true);
+  EXPECT_FALSE(std::filesystem::exists(root / mine));
+  EXPECT_TRUE(std::filesystem::exists(root / parent));
+  std::filesystem::remove_all(root);
+}
+#endif

@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "tools/game_hooks.h"
+#include "tools/scratch.h"
 
 namespace {
 
@@ -89,8 +90,15 @@ int main(int argc, char** argv) {
                    p.seconds, p.simulations, p.expanded, p.open, p.closest, p.closestX, p.closestY, p.gems);
     }
   };
-  tools::SolveResult r =
-      tools::solve(room, goal, tools::levelSolverHooks(tools::scratchRoot("tarnel-solve")), limits);
+  // Each thread's games keep their progress in a folder of their own under the scratch
+  // root; folders that ended searches left behind go first, this search's own at the end.
+  const std::string scratch = tools::scratchRoot("tarnel-solve");
+  tools::tidyScratch(scratch, false);
+  struct Tidy {
+    const std::string& root;
+    ~Tidy() { tools::tidyScratch(root, true); }
+  } tidy{scratch};
+  tools::SolveResult r = tools::solve(room, goal, tools::levelSolverHooks(scratch), limits);
   if (!r.found) {
     std::fprintf(stderr, "tarnel-solve: %s: %s (%ld simulations)\n", room.c_str(), r.why.c_str(),
                  r.simulations);
