@@ -59,10 +59,12 @@ int runScreenshots(const tarnel::Options& o) {
       game.frame();
       ++frame;
     }
-    if (!window.screenshot(shot.path)) ++failed;
-    else std::printf("%s: frame %ld of %s (%s, %s; platform code %g)\n", shot.path.c_str(),
-                     frame, game.room().name().c_str(), window.videoDriver().c_str(),
-                     window.rendererName().c_str(), tarnel::G(game).Config);
+    if (!window.screenshot(shot.path))
+      ++failed;
+    else
+      std::printf("%s: frame %ld of %s (%s, %s; platform code %g)\n", shot.path.c_str(), frame,
+                  game.room().name().c_str(), window.videoDriver().c_str(),
+                  window.rendererName().c_str(), tarnel::G(game).Config);
   }
   return failed ? 1 : 0;
 }

@@ -9,17 +9,17 @@ namespace tarnel {
 
 struct Options {
   bool headless = false;
-  std::string room;          // start here instead of the start-up chain
-  long frames = -1;          // stop after this many logic frames (-1: play until closed)
-  std::string replay;        // play a recorded replay
+  std::string room;    // start here instead of the start-up chain
+  long frames = -1;    // stop after this many logic frames (-1: play until closed)
+  std::string replay;  // play a recorded replay
   int width = 1280, height = 720;
   bool fullscreen = false;
-  std::string dataDir;       // where tarnel.ini and tarneldata.ini live
-  std::string assetsDir;     // the game's assets
-  std::string roomsDir;      // extra rooms (test fixtures)
+  std::string dataDir;    // where tarnel.ini and tarneldata.ini live
+  std::string assetsDir;  // the game's assets
+  std::string roomsDir;   // extra rooms (test fixtures)
   uint64_t seed = 1;
-  std::string platform;      // pretend to run on this operating system
-  std::string screenshot;    // save the last frame as a PNG, then quit
+  std::string platform;    // pretend to run on this operating system
+  std::string screenshot;  // save the last frame as a PNG, then quit
   // Every --screenshot: the logic frame to draw (-1: the last one, --frames or 90) and
   // the PNG to write. The game quits after the last.
   struct Shot {

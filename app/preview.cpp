@@ -35,7 +35,9 @@ class toolRoute : public engine::Instance {
     d.colour = engine::kWhite;
   }
 };
-TARNEL_SETUP(toolRoute) { k.depth(-100000); }
+TARNEL_SETUP(toolRoute) {
+  k.depth(-100000);
+}
 
 std::vector<toolRoute::Dot> routeOf(const std::string& replayFile, const std::string& assets) {
   std::ifstream in(replayFile, std::ios::binary);
@@ -55,7 +57,8 @@ std::vector<toolRoute::Dot> routeOf(const std::string& replayFile, const std::st
   std::vector<toolRoute::Dot> dots;
   hooks.done = [&](engine::Game& g) {
     if (g.frameNumber() % 3 == 0)
-      if (auto* hero = g.room().first<objPlayer>()) dots.push_back({hero->x, hero->y, hero->jump != 0});
+      if (auto* hero = g.room().first<objPlayer>())
+        dots.push_back({hero->x, hero->y, hero->jump != 0});
     return false;
   };
   tools::play(*replay, game, backend, hooks, true);
@@ -92,8 +95,7 @@ int runPreview(const Options& given) {
   v.w = data.width;
   v.h = data.height;
   v.follow = nullptr;
-  auto* overlay = static_cast<toolRoute*>(
-      game.room().create(engine::kindOf<toolRoute>(), 0, 0));
+  auto* overlay = static_cast<toolRoute*>(game.room().create(engine::kindOf<toolRoute>(), 0, 0));
   overlay->dots = route;
   game.frame();
   v.x = v.y = 0;

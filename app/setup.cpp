@@ -9,13 +9,12 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "core/display.h"
+#include "core/views.h"
 #include "engine/headless/headless.h"
 #include "missions/service_config.h"
 #include "tools/game_hooks.h"
 #include "tools/replay.h"
-
-#include "core/display.h"
-#include "core/views.h"
 
 namespace tarnel {
 

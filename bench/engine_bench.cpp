@@ -34,9 +34,15 @@ class benchFloater : public engine::Instance {
   int touches = 0;
 };
 
-TARNEL_SETUP(benchSolid) { k.sprite("tstBlock").inert(); }
-TARNEL_SETUP(benchWalker) { k.sprite("tstBall"); }
-TARNEL_SETUP(benchFloater) { k.sprite("tstBall").onContact<benchWalker>(&benchFloater::touched); }
+TARNEL_SETUP(benchSolid) {
+  k.sprite("tstBlock").inert();
+}
+TARNEL_SETUP(benchWalker) {
+  k.sprite("tstBall");
+}
+TARNEL_SETUP(benchFloater) {
+  k.sprite("tstBall").onContact<benchWalker>(&benchFloater::touched);
+}
 
 // 20 000 × 3 000 px, 5 000 solid tiles, 300 moving instances.
 std::string bigRoom() {
@@ -61,9 +67,7 @@ static void BM_FrameOfABigRoom(benchmark::State& state) {
   h.backend.graphics.keep = false;
   h.game->drawEnabled = state.range(0) != 0;
   int i = 0;
-  h.room().each<benchFloater>([&](benchFloater& f) {
-    f.hspeed = (i++ % 2) ? 1.5 : -1.5;
-  });
+  h.room().each<benchFloater>([&](benchFloater& f) { f.hspeed = (i++ % 2) ? 1.5 : -1.5; });
   for (auto _ : state) h.game->frame();
   state.SetItemsProcessed(state.iterations());
 }

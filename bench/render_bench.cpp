@@ -40,7 +40,8 @@ engine::Frame busyFrame(const engine::SpriteBank& bank, uint64_t number, double 
       c.x = 200 + tx * 32;
       c.y = 40 + ty * 32;
     }
-  const char* movers[] = {"sprtPlayerWalkRight", "sprtGem", "sprtLightR", "sprtPortal", "sprtM1Electric2"};
+  const char* movers[] = {"sprtPlayerWalkRight", "sprtGem", "sprtLightR", "sprtPortal",
+                          "sprtM1Electric2"};
   for (int i = 0; i < 300; ++i) {
     DrawCommand& c = add(DrawCommand::SpriteFrame, id++, 0);
     c.sprite = &bank.get(movers[i % 5]);
@@ -125,7 +126,8 @@ void BM_RenderBusyRoom1080p(benchmark::State& state) {
     SDL_RenderReadPixels(r, &one, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);  // wait for the GPU
     ++renders;
   }
-  state.counters["fps"] = benchmark::Counter(static_cast<double>(renders), benchmark::Counter::kIsRate);
+  state.counters["fps"] =
+      benchmark::Counter(static_cast<double>(renders), benchmark::Counter::kIsRate);
   state.SetLabel(window.videoDriver() + "/" + window.rendererName() + ", " +
                  std::to_string(busyFrame(bank, n, 0).commands.size()) + " commands");
   SDL_SetRenderTarget(r, nullptr);

@@ -10,8 +10,8 @@
 #include <time.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -35,8 +35,8 @@ double threadMs() {
 }
 
 struct Worst {
-  double ms = 0;     // the whole frame: logic and render
-  double art = 0;    // of it, making art ready: rasterising, waiting, uploading
+  double ms = 0;   // the whole frame: logic and render
+  double art = 0;  // of it, making art ready: rasterising, waiting, uploading
   long frame = -1;
   std::string room;
   long missing = 0;  // pictures left out for a frame or more while their art was made
@@ -93,8 +93,10 @@ class Run {
       }
       next_ += static_cast<Uint64>(freq / 30);
       const Uint64 now = SDL_GetPerformanceCounter();
-      if (next_ > now) SDL_Delay(static_cast<Uint32>((next_ - now) * 1000 / freq));
-      else next_ = now;
+      if (next_ > now)
+        SDL_Delay(static_cast<Uint32>((next_ - now) * 1000 / freq));
+      else
+        next_ = now;
     }
   }
   // Plays until `done` holds (at most `limit` frames).
@@ -130,9 +132,10 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string replays = std::string(TARNEL_ASSETS_DIR) + "/replays/";
-  std::printf("%dx%d, CPU of the game's thread: the worst frame's art (raster, upload) and whole\n"
-              "frame, and the pictures left out a frame while their art was still being made\n",
-              w, h);
+  std::printf(
+      "%dx%d, CPU of the game's thread: the worst frame's art (raster, upload) and whole\n"
+      "frame, and the pictures left out a frame while their art was still being made\n",
+      w, h);
   std::printf("%-44s %9s %9s %6s\n", "", "art", "frame", "late");
 
   {

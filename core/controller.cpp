@@ -51,8 +51,7 @@ void objController::onRoomStart() {
 
   const std::string& name = room().name();
   const RoomPlace place = roomPlace(name);
-  if (place.isLevel() && place.inGame())
-    scrptInitM(place.world, *this, candie);
+  if (place.isLevel() && place.inGame()) scrptInitM(place.world, *this, candie);
 
   // In the menus there is no bar and no level counters, and the deaths budget is cleared;
   // every other room counts as a level.

@@ -17,8 +17,8 @@ void tell(const engine::IniTrouble& t) {
     if (t.kind == engine::IniTrouble::TooLarge)
       std::fprintf(stderr, "tarnel: %s: %s\n", t.path.c_str(), t.reason.c_str());
     else
-      std::fprintf(stderr, "tarnel: cannot save %s to %s: %s\n",
-                   settings ? "settings" : "progress", t.path.c_str(), t.reason.c_str());
+      std::fprintf(stderr, "tarnel: cannot save %s to %s: %s\n", settings ? "settings" : "progress",
+                   t.path.c_str(), t.reason.c_str());
   }
   if (t.kind == engine::IniTrouble::NotSaved)
     showSaveNotice(engine::Game::current(), settings ? SaveNotice::Settings : SaveNotice::Progress);

@@ -8,9 +8,13 @@
 
 namespace tarnel {
 
-Globals& G() { return G(engine::Game::current()); }
+Globals& G() {
+  return G(engine::Game::current());
+}
 
-Globals& G(engine::Game& game) { return game.state<Globals>(); }
+Globals& G(engine::Game& game) {
+  return game.state<Globals>();
+}
 
 namespace {
 // Reads a whole number from s at i; false when there is none or it does not fit.

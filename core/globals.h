@@ -58,7 +58,11 @@ RoomPlace roomPlace(const std::string& roomName);
 std::string levelRoom(int world, int level);
 
 // Design frame: screen layouts are drawn for 896 × 504; x is scaled to the view width.
-inline double designX(double x) { return x * G().width / 896.0; }
-inline double designScale() { return G().width / 896.0; }
+inline double designX(double x) {
+  return x * G().width / 896.0;
+}
+inline double designScale() {
+  return G().width / 896.0;
+}
 
 }  // namespace tarnel

@@ -15,12 +15,15 @@ namespace tarnel {
 
 namespace {
 
-bool is(double v, double w) { return engine::approx(v, w); }
+bool is(double v, double w) {
+  return engine::approx(v, w);
+}
 
 // The rooms whose hero starts running left.
 constexpr std::array<const char*, 21> kLeftStartRooms = {
-    "M2L5",  "M2L8",  "M2L12", "M2L14", "M2L16", "M2L19", "M2L20", "M2L24", "M3L9",  "M3L11", "M3L17",
-    "M3L19", "M3L21", "M3L25", "M4L6",  "M4L8",  "M4L9",  "M4L11", "M4L20", "M4L22", "M4L29"};
+    "M2L5",  "M2L8", "M2L12", "M2L14", "M2L16", "M2L19", "M2L20",
+    "M2L24", "M3L9", "M3L11", "M3L17", "M3L19", "M3L21", "M3L25",
+    "M4L6",  "M4L8", "M4L9",  "M4L11", "M4L20", "M4L22", "M4L29"};
 
 // How hard the trampolines throw: a room with no row throws with -13 on both kinds.
 struct TrampolineRow {
@@ -431,7 +434,9 @@ void objPlayer::onDraw() {
 
 // ---- dangers -----------------------------------------------------------------------
 
-void objPlayer::lethalContact(engine::Instance&) { dead = 1; }
+void objPlayer::lethalContact(engine::Instance&) {
+  dead = 1;
+}
 
 void objPlayer::doorCrush() {
   // A door and a solid both overlapping the hero where it stands: it is caught in the door.
@@ -456,8 +461,12 @@ void objPlayer::slideEndContact(engine::Instance&) {
   wallgrab = 0;
 }
 
-void objPlayer::trampolineAContact(engine::Instance&) { bounce(false); }
-void objPlayer::trampolineBContact(engine::Instance&) { bounce(true); }
+void objPlayer::trampolineAContact(engine::Instance&) {
+  bounce(false);
+}
+void objPlayer::trampolineBContact(engine::Instance&) {
+  bounce(true);
+}
 
 void objPlayer::bounce(bool kindB) {
   vspd = trampolineBounce(room().name(), kindB);
@@ -515,7 +524,9 @@ void objPlayer::countJump() {
   G().jumpstotal += 1;
 }
 
-void objPlayer::playJump(int priority) { game().audio().playSound("playerjump", priority); }
+void objPlayer::playJump(int priority) {
+  game().audio().playSound("playerjump", priority);
+}
 
 void objPlayer::onEndStep() {
   auto& layers = room().backgrounds();

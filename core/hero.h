@@ -45,14 +45,14 @@ class objPlayer : public engine::Instance {
   virtual int world() const { return 1; }
 
   // ---- state (speeds in room pixels per frame; y grows downwards) ----------------
-  double hspd = 5;          // horizontal speed; its sign is the direction of travel
-  double vspd = 0;          // vertical speed, positive downwards
-  double grav = 0;          // gravity of this frame: 0.5 airborne, 0 on the ground
-  double dir = 1;           // 1 right, -1 left
-  double jump = 0;          // 0 on the ground, 1 airborne, 2 rising in float mode
-  double pressed = 0;       // 1 from a jump until the touch is let go: arms the cut and wall jump
-  double ispaused = 0;      // jump lockout: 1 = a touch starts nothing (the cut still applies)
-  double dead = 0;          // 1 = killed: the next frame carries out the death
+  double hspd = 5;      // horizontal speed; its sign is the direction of travel
+  double vspd = 0;      // vertical speed, positive downwards
+  double grav = 0;      // gravity of this frame: 0.5 airborne, 0 on the ground
+  double dir = 1;       // 1 right, -1 left
+  double jump = 0;      // 0 on the ground, 1 airborne, 2 rising in float mode
+  double pressed = 0;   // 1 from a jump until the touch is let go: arms the cut and wall jump
+  double ispaused = 0;  // jump lockout: 1 = a touch starts nothing (the cut still applies)
+  double dead = 0;      // 1 = killed: the next frame carries out the death
   // The freeze latch, with hspd, vspd and grav as they were when the level froze.
   PauseFreeze savingstats;
   double hspdtemp() const { return savingstats.savedOwn(0); }

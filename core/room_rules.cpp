@@ -1,11 +1,11 @@
 #include "core/room_rules.h"
 
 #include "core/flow.h"
-#include "core/rooms.h"
 #include "core/freeze.h"
 #include "core/globals.h"
 #include "core/hero.h"
 #include "core/music.h"
+#include "core/rooms.h"
 #include "engine/game.h"
 
 namespace tarnel {

@@ -20,13 +20,13 @@ enum class RoomKind {
 struct Screen {
   std::string_view name{};
   RoomKind kind = RoomKind::Menu;
-  int world = 0;                // the world of a level select or the intro
-  std::string_view backKey{};   // where the back key leads ("": no room change)
+  int world = 0;                  // the world of a level select or the intro
+  std::string_view backKey{};     // where the back key leads ("": no room change)
   std::string_view backButton{};  // where the on-screen back arrow leads
-  bool keyEndsGame = false;     // the back key ends the game instead
-  std::string_view halves{};    // a backdrop of two halves meeting at the centre ("": none)
-  bool veiled = true;           // objDark lays its veil over the screen
-  std::string_view panels{};    // the tall panels objScroll draws: their stem and count
+  bool keyEndsGame = false;       // the back key ends the game instead
+  std::string_view halves{};      // a backdrop of two halves meeting at the centre ("": none)
+  bool veiled = true;             // objDark lays its veil over the screen
+  std::string_view panels{};      // the tall panels objScroll draws: their stem and count
   int panelCount = 0;
 };
 

@@ -40,9 +40,12 @@ void objSaveNotice::onDraw() {
   const double bottom = v.y + v.h - kGap - slot * (kHeight + kGap);
   x = v.x + v.w / 2;
   y = bottom + (1 - ease) * (kHeight + kGap + slot * (kHeight + kGap));
-  game().draw().sprite(sprite(), frame(), x, y, 1, 1, 0, imageBlend, imageAlpha * (0.4 + 0.6 * ease));
+  game().draw().sprite(sprite(), frame(), x, y, 1, 1, 0, imageBlend,
+                       imageAlpha * (0.4 + 0.6 * ease));
 }
 
-TARNEL_SETUP(objSaveNotice) { k.sprite("sprtSaveNotice").depth(kDepth).persistent(); }
+TARNEL_SETUP(objSaveNotice) {
+  k.sprite("sprtSaveNotice").depth(kDepth).persistent();
+}
 
 }  // namespace tarnel

@@ -105,7 +105,8 @@ void configureViews(engine::Game& game) {
     if (name != "Init") views[name] = fixedView();
   for (const Screen& s : screens()) views[std::string(s.name)] = fixedView();
   for (int w = 1; w <= kWorlds; ++w)
-    for (int n = 1; n <= kLevelsPerWorld; ++n) views[levelRoom(w, n)] = followingView(levelView(w, n));
+    for (int n = 1; n <= kLevelsPerWorld; ++n)
+      views[levelRoom(w, n)] = followingView(levelView(w, n));
 }
 
 }  // namespace tarnel

@@ -17,7 +17,6 @@ struct LevelView {
 // The level M<world>L<level>, world 1..4, level 1..30.
 LevelView levelView(int world, int level);
 
-
 // The view records for the current `width` and `height`.
 engine::ViewConfig fixedView();
 engine::ViewConfig followingView(const LevelView& lv);

@@ -1,10 +1,10 @@
 #include "engine/assets.h"
 
-#include "engine/util.h"
-
 #include <algorithm>
 #include <filesystem>
 #include <vector>
+
+#include "engine/util.h"
 
 namespace engine {
 
@@ -13,11 +13,13 @@ void Assets::load(const std::string& assetsDir) {
   dir = assetsDir;
   std::error_code ec;
   if (!fs::is_directory(dir, ec))
-    throw LoadError(dir + ": no assets folder there" + (fs::exists(dir, ec) ? " (it is a file)" : ""));
+    throw LoadError(dir + ": no assets folder there" +
+                    (fs::exists(dir, ec) ? " (it is a file)" : ""));
   if (!fs::is_directory(fs::path(dir) / "rooms", ec) && !fs::exists(fs::path(dir) / "sprites", ec))
     throw LoadError(dir + ": not an assets folder (it has neither rooms/ nor sprites/)");
   const fs::path sprites_dir = fs::path(dir) / "sprites";
-  if (fs::exists(sprites_dir / "sprites.ini")) sprites.loadManifest((sprites_dir / "sprites.ini").string());
+  if (fs::exists(sprites_dir / "sprites.ini"))
+    sprites.loadManifest((sprites_dir / "sprites.ini").string());
   std::vector<fs::path> pending;
   if (fs::is_directory(sprites_dir / "placeholders"))
     for (const auto& e : fs::directory_iterator(sprites_dir / "placeholders"))

@@ -142,7 +142,9 @@ bool Draw::surfaceExists(int id) const {
   return it != surfaces_.end() && it->second.exists;
 }
 
-void Draw::surfaceFree(int id) { surfaces_.erase(id); }
+void Draw::surfaceFree(int id) {
+  surfaces_.erase(id);
+}
 
 void Draw::surfaceSetTarget(int id) {
   if (!surfaceExists(id)) return;
@@ -152,7 +154,9 @@ void Draw::surfaceSetTarget(int id) {
   c.h = surfaces_[id].h;
 }
 
-void Draw::surfaceResetTarget() { push(DrawCommand::ResetTarget); }
+void Draw::surfaceResetTarget() {
+  push(DrawCommand::ResetTarget);
+}
 
 void Draw::surfaceClear(Colour col, double a) {
   DrawCommand& c = push(DrawCommand::ClearTarget);

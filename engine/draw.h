@@ -30,15 +30,15 @@ struct StripVertex {
 
 struct DrawCommand {
   enum Type {
-    SpriteFrame,     // sprite frame at a position, scaled, rotated about its origin
-    SpriteStretched, // sprite frame stretched over a rectangle (origin ignored)
-    Tiled,           // a background image repeated to cover the view
+    SpriteFrame,      // sprite frame at a position, scaled, rotated about its origin
+    SpriteStretched,  // sprite frame stretched over a rectangle (origin ignored)
+    Tiled,            // a background image repeated to cover the view
     Rect,
     Circle,
     Text,
     Strip,
     TexturedStrip,
-    SetTarget,       // following commands draw into surface `surface`
+    SetTarget,  // following commands draw into surface `surface`
     ResetTarget,
     ClearTarget,
     DrawSurface,
@@ -46,9 +46,9 @@ struct DrawCommand {
   uint64_t tag = 0;  // instance id × 256 + the call's order within its draw, for interpolation
   const Sprite* sprite = nullptr;
   int frame = 0;
-  double x = 0, y = 0, w = 0, h = 0;  // position; size for stretched, rect, surface
+  double x = 0, y = 0, w = 0, h = 0;         // position; size for stretched, rect, surface
   double xscale = 1, yscale = 1, angle = 0;  // angle in degrees, counter-clockwise
-  double x2 = 0, y2 = 0;  // rect corner; circle radius in w
+  double x2 = 0, y2 = 0;                     // rect corner; circle radius in w
   Colour colour = kWhite;
   double alpha = 1;
   bool outline = false;
@@ -95,8 +95,8 @@ class Draw {
   void tiled(const Sprite* image, double x, double y, bool tileX, bool tileY, double alpha = 1);
   void rect(double x1, double y1, double x2, double y2, bool outline = false);
   void circle(double x, double y, double r, bool outline = false);
-  void text(double x, double y, const std::string& text, double size = 24,
-            HAlign h = HAlign::Left, VAlign v = VAlign::Top);
+  void text(double x, double y, const std::string& text, double size = 24, HAlign h = HAlign::Left,
+            VAlign v = VAlign::Top);
   void strip(std::vector<StripVertex> vertices, Blend blend = Blend::Normal);
   void texturedStrip(const Sprite* sprite, int frame, std::vector<StripVertex> vertices);
 

@@ -25,8 +25,12 @@ Game& Game::current() {
   return *gCurrent;
 }
 
-Game* Game::currentOrNull() { return gCurrent; }
-void Game::setCurrent(Game* game) { gCurrent = game; }
+Game* Game::currentOrNull() {
+  return gCurrent;
+}
+void Game::setCurrent(Game* game) {
+  gCurrent = game;
+}
 
 Game::Game(Backend backend, SpriteBank& sprites, RoomLibrary& rooms)
     : backend_(backend), sprites_(sprites), rooms_(rooms), draw_(*this) {}
@@ -239,7 +243,8 @@ void Game::restore(const Snapshot& s) {
     const auto& tiles = s.fixed_->tiles;
     size_t t = 0;
     for (const Snapshot::Saved& saved : s.others_) {
-      while (t < tiles.size() && tiles[t]->id() < saved.instance->id()) r.adopt(tiles[t++]->clone());
+      while (t < tiles.size() && tiles[t]->id() < saved.instance->id())
+        r.adopt(tiles[t++]->clone());
       r.adopt(copyOf(saved, r));
     }
     while (t < tiles.size()) r.adopt(tiles[t++]->clone());
@@ -302,8 +307,7 @@ void Game::runTouches(const InputFrame& in) {
     for (Instance* i : r.touchables()) {
       if (!i->active() || i->destroyed()) continue;
       if (!i->touchArea().contains(touch_.x, touch_.y)) continue;
-      if (!top || i->depth < top->depth || (i->depth == top->depth && i->id() > top->id()))
-        top = i;
+      if (!top || i->depth < top->depth || (i->depth == top->depth && i->id() > top->id())) top = i;
     }
     if (top) top->onTouch();
   }

@@ -24,8 +24,8 @@ using ViewConfig = View;
 // The primary touch, with its position in room coordinates through the current view.
 struct Touch {
   bool held = false, pressed = false, released = false;
-  double x = 0, y = 0;       // room units
-  double displayY = 0;       // raw vertical position in display pixels
+  double x = 0, y = 0;  // room units
+  double displayY = 0;  // raw vertical position in display pixels
 };
 
 class Game;
@@ -176,7 +176,7 @@ class Game {
   std::shared_ptr<void> (*copyState_)(const void*) = nullptr;
   uint64_t roomSerial_ = 0;
   std::shared_ptr<const Snapshot::Fixed> fixed_;  // of the last snapshot taken or restored
-  uint64_t fixedRoom_ = 0;                         // the room serial it belongs to
+  uint64_t fixedRoom_ = 0;                        // the room serial it belongs to
   std::shared_ptr<const Snapshot::Fixed> fixedPart();
   Draw draw_;
   Frame frameOut_;

@@ -23,7 +23,9 @@ namespace engine {
 
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+bool isBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
 
 std::string_view trim(std::string_view s) {
   size_t b = 0, e = s.size();
@@ -64,7 +66,9 @@ void findValue(std::string_view raw, size_t eq, size_t& begin, size_t& end) {
     end = begin + mark;
 }
 
-std::string reasonOf(int err) { return std::strerror(err); }
+std::string reasonOf(int err) {
+  return std::strerror(err);
+}
 
 }  // namespace
 
@@ -104,8 +108,7 @@ void IniDocument::parse(std::string_view text) {
     line.raw = std::string(raw);
     const std::string_view t = trim(raw);
     // Only a whole header starts a section: "[name]" and nothing more on the line.
-    if (t.size() >= 2 && t.front() == '[' && t.back() == ']' &&
-        t.find(']') == t.size() - 1) {
+    if (t.size() >= 2 && t.front() == '[' && t.back() == ']' && t.find(']') == t.size() - 1) {
       section = sectionId(std::string(trim(t.substr(1, t.size() - 2))));
       line.type = Line::Section;
     } else if (!t.empty() && t[0] != ';' && t[0] != '#' && t[0] != '[' &&
@@ -272,17 +275,23 @@ ssize_t writeSome(int fd, const void* data, size_t n) {
   return ::_write(fd, data, static_cast<unsigned>(std::min<size_t>(n, 1u << 30)));
 }
 
-int syncFile(int fd) { return ::_commit(fd); }
+int syncFile(int fd) {
+  return ::_commit(fd);
+}
 
 int errnoOf(DWORD error) {
   switch (error) {
     case ERROR_ACCESS_DENIED:
-    case ERROR_SHARING_VIOLATION: return EACCES;
+    case ERROR_SHARING_VIOLATION:
+      return EACCES;
     case ERROR_DISK_FULL:
-    case ERROR_HANDLE_DISK_FULL: return ENOSPC;
+    case ERROR_HANDLE_DISK_FULL:
+      return ENOSPC;
     case ERROR_FILE_NOT_FOUND:
-    case ERROR_PATH_NOT_FOUND: return ENOENT;
-    default: return EIO;
+    case ERROR_PATH_NOT_FOUND:
+      return ENOENT;
+    default:
+      return EIO;
   }
 }
 
@@ -297,24 +306,33 @@ int replaceFile(const char* from, const char* to) {
   const bool moved =
       MoveFileExW(src.c_str(), dst.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
   const DWORD error = moved ? 0 : GetLastError();
-  if (readOnly) SetFileAttributesW(dst.c_str(), GetFileAttributesW(dst.c_str()) | FILE_ATTRIBUTE_READONLY);
+  if (readOnly)
+    SetFileAttributesW(dst.c_str(), GetFileAttributesW(dst.c_str()) | FILE_ATTRIBUTE_READONLY);
   if (moved) return 0;
   errno = errnoOf(error);
   return -1;
 }
 
 // The mode travels with the move above.
-int keepMode(int, const struct stat&) { return 0; }
+int keepMode(int, const struct stat&) {
+  return 0;
+}
 
 // A move written through is durable once it returns.
 void syncFolder(const std::string&) {}
 
 // fstat() on Windows tells a file's drive apart from stat(): the open file is looked at
 // through its name, as the stamp it is compared with was.
-int statOpen(int, const std::string& path, struct stat* st) { return ::stat(path.c_str(), st); }
+int statOpen(int, const std::string& path, struct stat* st) {
+  return ::stat(path.c_str(), st);
+}
 
-int64_t modifiedNanos(const struct stat& st) { return static_cast<int64_t>(st.st_mtime) * 1000000000; }
-int64_t changedNanos(const struct stat& st) { return static_cast<int64_t>(st.st_ctime) * 1000000000; }
+int64_t modifiedNanos(const struct stat& st) {
+  return static_cast<int64_t>(st.st_mtime) * 1000000000;
+}
+int64_t changedNanos(const struct stat& st) {
+  return static_cast<int64_t>(st.st_ctime) * 1000000000;
+}
 #else
 // Not to hang on a pipe put in the file's place, nor to follow a link put in a
 // temporary's.
@@ -322,13 +340,21 @@ constexpr int kOpenToRead = O_RDONLY | O_CLOEXEC | O_NONBLOCK;
 constexpr int kOpenNew = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
 constexpr int kNewMode = 0644;
 
-ssize_t writeSome(int fd, const void* data, size_t n) { return ::write(fd, data, n); }
+ssize_t writeSome(int fd, const void* data, size_t n) {
+  return ::write(fd, data, n);
+}
 
-int syncFile(int fd) { return ::fsync(fd); }
+int syncFile(int fd) {
+  return ::fsync(fd);
+}
 
-int replaceFile(const char* from, const char* to) { return std::rename(from, to); }
+int replaceFile(const char* from, const char* to) {
+  return std::rename(from, to);
+}
 
-int keepMode(int fd, const struct stat& old) { return ::fchmod(fd, old.st_mode & 07777); }
+int keepMode(int fd, const struct stat& old) {
+  return ::fchmod(fd, old.st_mode & 07777);
+}
 
 void syncFolder(const std::string& dir) {
   const int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -338,20 +364,28 @@ void syncFolder(const std::string& dir) {
   }
 }
 
-int statOpen(int fd, const std::string&, struct stat* st) { return ::fstat(fd, st); }
+int statOpen(int fd, const std::string&, struct stat* st) {
+  return ::fstat(fd, st);
+}
 
 int64_t nanos(const struct timespec& t) {
   return static_cast<int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec;
 }
-int64_t modifiedNanos(const struct stat& st) { return nanos(st.st_mtim); }
-int64_t changedNanos(const struct stat& st) { return nanos(st.st_ctim); }
+int64_t modifiedNanos(const struct stat& st) {
+  return nanos(st.st_mtim);
+}
+int64_t changedNanos(const struct stat& st) {
+  return nanos(st.st_ctim);
+}
 #endif
 
 }  // namespace
 
 // ---- IniStore ---------------------------------------------------------------------------
 
-IniStore::Calls IniStore::systemCalls() { return Calls{writeSome, syncFile, replaceFile}; }
+IniStore::Calls IniStore::systemCalls() {
+  return Calls{writeSome, syncFile, replaceFile};
+}
 
 IniStore::File& IniStore::refresh(const std::string& path) {
   File& f = files_[path];
@@ -430,14 +464,18 @@ void IniStore::tell(File& f, IniTrouble::Kind kind, const std::string& path,
   if (onTrouble) onTrouble(t);
 }
 
-const IniDocument& IniStore::document(const std::string& path) { return refresh(path).doc; }
+const IniDocument& IniStore::document(const std::string& path) {
+  return refresh(path).doc;
+}
 
 int IniStore::loads(const std::string& path) const {
   auto it = files_.find(path);
   return it == files_.end() ? 0 : it->second.loads;
 }
 
-bool IniStore::unreadable(const std::string& path) { return !refresh(path).unreadable.empty(); }
+bool IniStore::unreadable(const std::string& path) {
+  return !refresh(path).unreadable.empty();
+}
 
 void IniStore::write(const std::string& path, const std::string& section, const std::string& key,
                      const std::string& value) {
@@ -495,7 +533,9 @@ IniFile::IniFile(IniStore& store, std::string path) : store_(&store), path_(std:
 IniFile::IniFile(std::string path)
     : own_(std::make_unique<IniStore>()), store_(own_.get()), path_(std::move(path)) {}
 
-IniFile::~IniFile() { close(); }
+IniFile::~IniFile() {
+  close();
+}
 
 void IniFile::writeReal(const std::string& section, const std::string& key, double value) {
   store_->write(path_, section, key, IniDocument::formatReal(value));
@@ -518,9 +558,9 @@ int IniFile::writeAtomically(const std::string& path, const std::string& text,
   // A fresh name, created here and now: whatever already stands at a name (a link put
   // there, a stale temporary) is never followed or reused.
   static std::atomic<uint64_t> serial{0};
-  const uint64_t salt = static_cast<uint64_t>(
-      std::chrono::steady_clock::now().time_since_epoch().count()) ^
-                        (static_cast<uint64_t>(::getpid()) << 32);
+  const uint64_t salt =
+      static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
+      (static_cast<uint64_t>(::getpid()) << 32);
   std::string tmp;
   int fd = -1;
   for (int attempt = 0; attempt < 64 && fd < 0; ++attempt) {

@@ -46,9 +46,9 @@ class IniDocument {
  private:
   struct Line {
     enum Type : uint8_t { Section, Key, Other } type = Other;
-    bool number = false;    // a Key line whose value reads as a number
-    uint32_t section = 0;   // index in names_ (0: before any header)
-    std::string raw;        // the line as it stands, without its line end
+    bool number = false;   // a Key line whose value reads as a number
+    uint32_t section = 0;  // index in names_ (0: before any header)
+    std::string raw;       // the line as it stands, without its line end
     std::string key;
     size_t valueBegin = 0, valueEnd = 0;  // the value's place in raw
     std::string_view value() const {
@@ -75,7 +75,7 @@ class IniDocument {
 struct IniTrouble {
   enum Kind { TooLarge, NotSaved } kind = NotSaved;
   std::string path;
-  std::string reason;  // the system's words, or the store's
+  std::string reason;        // the system's words, or the store's
   bool firstForFile = true;  // nothing has been told of this file before
 };
 

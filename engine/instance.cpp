@@ -23,7 +23,9 @@ Kind& Instance::staticKind() {
   return k;
 }
 
-Instance::Instance() { alarm.fill(-1); }
+Instance::Instance() {
+  alarm.fill(-1);
+}
 
 Instance::~Instance() = default;
 
@@ -62,7 +64,9 @@ Instance::Instance(const Instance& o)
       pathXOffset_(o.pathXOffset_),
       pathYOffset_(o.pathYOffset_) {}
 
-Game& Instance::game() const { return room_->game(); }
+Game& Instance::game() const {
+  return room_->game();
+}
 
 void Instance::positionChanged() {
   if (room_ && !indexDirty) room_->noteMoved(this);
@@ -113,7 +117,9 @@ Box Instance::bboxAt(double atX, double atY) const {
           atX + (m->maskRight - m->xorigin) * sx, atY + (m->maskBottom - m->yorigin) * sy};
 }
 
-Box Instance::bbox() const { return bboxAt(x, y); }
+Box Instance::bbox() const {
+  return bboxAt(x, y);
+}
 
 bool Instance::placeMeeting(double atX, double atY, const Kind& kind) const {
   return instancePlace(atX, atY, kind) != nullptr;

@@ -172,7 +172,7 @@ class Instance {
   void copyStateFrom(const Instance& other);
   bool wasOutside = false;
   bool indexDirty = false;
-  bool tile = false;  // of a tile kind (Room::isTile), as listed
+  bool tile = false;                  // of a tile kind (Room::isTile), as listed
   int gridCells[4] = {0, 0, -1, -1};  // x0, y0, x1, y1 of the cells the box is listed in
   uint64_t queryStamp = 0;
   // The box and shape as last indexed; current for every listed instance once the room

@@ -28,14 +28,18 @@ Kind::Kind(std::string name, const Kind* parent, Factory factory)
   allKinds().push_back(this);
 }
 
-void Kind::registerName() { kindsByName()[name_] = this; }
+void Kind::registerName() {
+  kindsByName()[name_] = this;
+}
 
 const Kind* Kind::byName(const std::string& name) {
   auto it = kindsByName().find(name);
   return it == kindsByName().end() ? nullptr : it->second;
 }
 
-int Kind::count() { return static_cast<int>(allKinds().size()); }
+int Kind::count() {
+  return static_cast<int>(allKinds().size());
+}
 
 void Kind::prepareAll() {
   for (const Kind* k : allKinds()) {
@@ -98,6 +102,8 @@ const std::vector<ContactRule>& Kind::contacts() const {
   return contacts_;
 }
 
-std::unique_ptr<Instance> Kind::make() const { return factory_ ? factory_() : nullptr; }
+std::unique_ptr<Instance> Kind::make() const {
+  return factory_ ? factory_() : nullptr;
+}
 
 }  // namespace engine

@@ -100,17 +100,19 @@ Kind::Factory factoryFor() {
 }
 
 // Declares a kind inside its class body: TARNEL_OBJECT(objGem, engine::Instance).
-#define TARNEL_OBJECT(Name, Parent)                                                           \
- public:                                                                                      \
-  static ::engine::Kind& staticKind() {                                                       \
-    static ::engine::Kind k(#Name, &Parent::staticKind(), ::engine::factoryFor<Name>());      \
-    return k;                                                                                 \
-  }                                                                                           \
-  const ::engine::Kind& kind() const override { return staticKind(); }                        \
-  std::unique_ptr<::engine::Instance> clone() const override {                                \
-    return ::engine::cloneOf<Name>(*this);                                                    \
-  }                                                                                           \
-                                                                                              \
+#define TARNEL_OBJECT(Name, Parent)                                                      \
+ public:                                                                                 \
+  static ::engine::Kind& staticKind() {                                                  \
+    static ::engine::Kind k(#Name, &Parent::staticKind(), ::engine::factoryFor<Name>()); \
+    return k;                                                                            \
+  }                                                                                      \
+  const ::engine::Kind& kind() const override {                                          \
+    return staticKind();                                                                 \
+  }                                                                                      \
+  std::unique_ptr<::engine::Instance> clone() const override {                           \
+    return ::engine::cloneOf<Name>(*this);                                               \
+  }                                                                                      \
+                                                                                         \
  public:
 
 // Describes a kind once, in its .cpp file:
@@ -162,10 +164,9 @@ class KindSetup {
   }
 };
 
-#define TARNEL_SETUP(Name)                                                           \
-  static void tarnelDescribe_##Name(::engine::KindSetup<Name>& k);                   \
-  [[maybe_unused]] static ::engine::KindSetup<Name> tarnelSetup_##Name(              \
-      &tarnelDescribe_##Name);                                                       \
+#define TARNEL_SETUP(Name)                                                                      \
+  static void tarnelDescribe_##Name(::engine::KindSetup<Name>& k);                              \
+  [[maybe_unused]] static ::engine::KindSetup<Name> tarnelSetup_##Name(&tarnelDescribe_##Name); \
   static void tarnelDescribe_##Name([[maybe_unused]] ::engine::KindSetup<Name>& k)
 
 }  // namespace engine

@@ -20,7 +20,9 @@ Room::~Room() = default;
 // ---- lists --------------------------------------------------------------------------
 
 namespace {
-bool byId(const Instance* a, const Instance* b) { return a->id() < b->id(); }
+bool byId(const Instance* a, const Instance* b) {
+  return a->id() < b->id();
+}
 // Lists stay in creation order; ids grow with creation, so most inserts land at the end.
 void insertSorted(std::vector<Instance*>& v, Instance* i) {
   if (v.empty() || v.back()->id() < i->id())
@@ -263,8 +265,12 @@ const Path* Room::path(const std::string& name) const {
 // the moved instances up to date, so they always see where things are now.
 
 void Room::cellRange(const Box& b, int& x0, int& y0, int& x1, int& y1) const {
-  auto cx = [this](double v) { return std::clamp(static_cast<int>(std::floor(v / kCell)), 0, cellsX_ - 1); };
-  auto cy = [this](double v) { return std::clamp(static_cast<int>(std::floor(v / kCell)), 0, cellsY_ - 1); };
+  auto cx = [this](double v) {
+    return std::clamp(static_cast<int>(std::floor(v / kCell)), 0, cellsX_ - 1);
+  };
+  auto cy = [this](double v) {
+    return std::clamp(static_cast<int>(std::floor(v / kCell)), 0, cellsY_ - 1);
+  };
   x0 = cx(b.left);
   x1 = cx(b.right);
   y0 = cy(b.top);

@@ -18,8 +18,8 @@ class Game;
 
 struct View {
   bool visible = true;
-  double x = 0, y = 0;         // top-left in the room
-  double w = 896, h = 504;     // size in room units
+  double x = 0, y = 0;           // top-left in the room
+  double w = 896, h = 504;       // size in room units
   const Kind* follow = nullptr;  // the kind whose first instance the view follows, or none
   double hborder = 0, vborder = 0;
   double hspeed = kUnlimited, vspeed = kUnlimited;  // maximum travel per frame
@@ -158,11 +158,11 @@ class Room {
 
   std::vector<std::unique_ptr<Instance>> owned_;
   std::vector<std::unique_ptr<Instance>> graveyard_;
-  std::vector<Instance*> order_;           // creation order
-  std::vector<Instance*> tileOrder_;       // the tiles alone, creation order
-  std::vector<Instance*> thinkers_;        // not inert
+  std::vector<Instance*> order_;      // creation order
+  std::vector<Instance*> tileOrder_;  // the tiles alone, creation order
+  std::vector<Instance*> thinkers_;   // not inert
   std::vector<Instance*> touchables_;
-  std::vector<Instance*> contactHolders_;  // kinds with contact handlers
+  std::vector<Instance*> contactHolders_;       // kinds with contact handlers
   std::vector<std::vector<Instance*>> byKind_;  // per kind id, creation order
   std::unordered_map<uint64_t, Instance*> byId_;
   bool needsCollect_ = false;

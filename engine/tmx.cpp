@@ -1,11 +1,10 @@
 #include "engine/tmx.h"
 
-#include <pugixml.hpp>
-
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <pugixml.hpp>
 #include <set>
 #include <sstream>
 
@@ -130,8 +129,9 @@ class MapReader {
     pugi::xml_document doc;
     const pugi::xml_parse_result parsed = doc.load_buffer(xml.data(), xml.size());
     if (!parsed)
-      throw fail(lineAndColumn(xml, static_cast<size_t>(std::max<std::ptrdiff_t>(parsed.offset, 0))) +
-                 ": not a valid map: " + parsed.description());
+      throw fail(
+          lineAndColumn(xml, static_cast<size_t>(std::max<std::ptrdiff_t>(parsed.offset, 0))) +
+          ": not a valid map: " + parsed.description());
     pugi::xml_node map = doc.child("map");
     if (!map) throw fail("no <map> element");
     readSize(map);
@@ -216,7 +216,8 @@ class MapReader {
       pugi::xml_document external;
       pugi::xml_node def = ts;
       if (ts.attribute("source")) {
-        const auto path = std::filesystem::path(file_).parent_path() / ts.attribute("source").as_string();
+        const auto path =
+            std::filesystem::path(file_).parent_path() / ts.attribute("source").as_string();
         if (!external.load_file(path.string().c_str()))
           throw fail("cannot read tileset " + path.string());
         def = external.child("tileset");
@@ -275,7 +276,7 @@ class MapReader {
     const int lw = std::max(layer.attribute("width").as_int(mapW_), 1);
     std::stringstream csv(data.text().get());
     std::string cell;
-    std::vector<uint32_t> gids;                     // the layer's cells, row by row
+    std::vector<uint32_t> gids;                      // the layer's cells, row by row
     std::vector<std::pair<long, size_t>> edgeTiles;  // cell, instance: tiles with edge variants
     while (std::getline(csv, cell, ',')) {
       std::erase_if(cell, [](char c) { return std::isspace(static_cast<unsigned char>(c)); });
@@ -304,8 +305,10 @@ class MapReader {
   // An object layer: polylines and polygons without a type are paths, the rest instances.
   void readObjectGroup(pugi::xml_node layer) {
     for (pugi::xml_node obj : layer.children("object")) {
-      const std::string where = "object " + std::string(obj.attribute("id").as_string()) +
-                                (obj.attribute("name") ? std::string(" '") + obj.attribute("name").as_string() + "'" : "");
+      const std::string where =
+          "object " + std::string(obj.attribute("id").as_string()) +
+          (obj.attribute("name") ? std::string(" '") + obj.attribute("name").as_string() + "'"
+                                 : "");
       const bool path = (obj.child("polyline") || obj.child("polygon")) && kindName(obj).empty();
       if (path)
         readPath(obj, where);
@@ -389,10 +392,12 @@ class MapReader {
 
   void readImageLayer(pugi::xml_node layer) {
     PlacedBackground bg;
-    const std::string where = "image layer '" + std::string(layer.attribute("name").as_string()) + "'";
+    const std::string where =
+        "image layer '" + std::string(layer.attribute("name").as_string()) + "'";
     const std::string source = layer.child("image").attribute("source").as_string();
     auto props = readProps(layer);
-    const std::string sname = props.count("image") ? props["image"] : std::filesystem::path(source).stem().string();
+    const std::string sname =
+        props.count("image") ? props["image"] : std::filesystem::path(source).stem().string();
     if (!sname.empty()) bg.image = findSprite(sname, where);
     bg.x = real(layer, "offsetx", 0, -kMaxCoordinate, kMaxCoordinate, where);
     bg.y = real(layer, "offsety", 0, -kMaxCoordinate, kMaxCoordinate, where);
@@ -434,7 +439,9 @@ void RoomLibrary::scanDirectory(const std::string& dir) {
   std::ifstream in(fs::path(dir) / "order.txt");
   std::string line;
   while (std::getline(in, line)) {
-    line.erase(std::remove_if(line.begin(), line.end(), [](char c) { return std::isspace(static_cast<unsigned char>(c)); }), line.end());
+    line.erase(std::remove_if(line.begin(), line.end(),
+                              [](char c) { return std::isspace(static_cast<unsigned char>(c)); }),
+               line.end());
     if (line.empty() || line[0] == '#') continue;
     if (names.erase(line)) order.push_back(line);
   }

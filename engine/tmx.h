@@ -40,7 +40,7 @@ struct RoomData {
 };
 
 // What a map may hold: rooms the game can keep in memory, and numbers that mean a place.
-inline constexpr double kMaxRoomSize = 65536;     // room units, either way
+inline constexpr double kMaxRoomSize = 65536;  // room units, either way
 inline constexpr double kMaxTileSize = 1024;
 inline constexpr double kMaxCoordinate = 1000000;  // anything placed, in or around the room
 inline constexpr double kMaxScale = 1000;

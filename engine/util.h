@@ -13,22 +13,36 @@ inline constexpr int kFrameRate = 30;
 // Values closer than this count as equal, so that ten steps of 0.1 reach exactly 1.
 inline constexpr double kTolerance = 1e-9;
 
-inline bool approx(double a, double b) { return std::fabs(a - b) < kTolerance; }
-inline bool atLeast(double a, double b) { return a > b || approx(a, b); }
-inline bool atMost(double a, double b) { return a < b || approx(a, b); }
+inline bool approx(double a, double b) {
+  return std::fabs(a - b) < kTolerance;
+}
+inline bool atLeast(double a, double b) {
+  return a > b || approx(a, b);
+}
+inline bool atMost(double a, double b) {
+  return a < b || approx(a, b);
+}
 
 // The number of whole one-pixel steps a speed walks out in one frame: its magnitude
 // rounded half away from zero. The hero and every self-stepping device use this one rule.
-inline int stepCount(double speed) { return static_cast<int>(std::round(std::fabs(speed))); }
+inline int stepCount(double speed) {
+  return static_cast<int>(std::round(std::fabs(speed)));
+}
 
-inline int sign(double v) { return (v > 0) - (v < 0); }
+inline int sign(double v) {
+  return (v > 0) - (v < 0);
+}
 
 // Division that gives 0 for a zero divisor.
-inline double divide(double a, double b) { return b == 0 ? 0.0 : a / b; }
+inline double divide(double a, double b) {
+  return b == 0 ? 0.0 : a / b;
+}
 
 inline constexpr double kUnlimited = std::numeric_limits<double>::infinity();
 
-inline double degToRad(double d) { return d * 3.14159265358979323846 / 180.0; }
+inline double degToRad(double d) {
+  return d * 3.14159265358979323846 / 180.0;
+}
 
 // A small, fast, seedable generator (xoshiro256**). The same seed gives the same
 // sequence on every platform, which replays rely on.

@@ -22,9 +22,15 @@ void stepToLimit(engine::Instance& self, double& s, Axis axis, const engine::Kin
       continue;
     }
     switch (rule) {
-      case AtLimit::Stop: s = 0; return;
-      case AtLimit::Bounce: s = -s; break;
-      case AtLimit::Slow: s -= d; break;  // towards 0 by one for each blocked step
+      case AtLimit::Stop:
+        s = 0;
+        return;
+      case AtLimit::Bounce:
+        s = -s;
+        break;
+      case AtLimit::Slow:
+        s -= d;
+        break;  // towards 0 by one for each blocked step
     }
   }
 }
@@ -77,7 +83,9 @@ void TimedSwitch::onAlarm(int n) {
   }
 }
 
-void TimedSwitch::onEndStep() { savingalarm.obey(*this, freeze::timers(frozenTimers())); }
+void TimedSwitch::onEndStep() {
+  savingalarm.obey(*this, freeze::timers(frozenTimers()));
+}
 
 // ---- one-shot switch and touch trigger -------------------------------------------------
 

@@ -39,7 +39,8 @@ std::string refusal(const std::string& url) {
     https = std::tolower(static_cast<unsigned char>(url[i])) == scheme[i];
   if (!https) return "it is not an https:// address";
   for (char c : url)
-    if (static_cast<unsigned char>(c) <= ' ' || c == 127) return "it holds a space or a control character";
+    if (static_cast<unsigned char>(c) <= ' ' || c == 127)
+      return "it holds a space or a control character";
   return "";
 }
 

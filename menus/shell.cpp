@@ -1,7 +1,6 @@
 #include "menus/shell.h"
 
 #include <algorithm>
-
 #include <cmath>
 #include <map>
 

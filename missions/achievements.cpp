@@ -51,7 +51,9 @@ void objAchievementC::onCreate() {
   g.replaystotal = 0;
 }
 
-void objAchievementC::onGameStart() { achievement = progress::readAchievements(); }
+void objAchievementC::onGameStart() {
+  achievement = progress::readAchievements();
+}
 
 void objAchievementC::onRoomStart() {
   progress::loadTotals(G());
@@ -113,7 +115,9 @@ void objAchievementNot::onCreate() {
   game().audio().playSound("sndAchievement", 1);
 }
 
-void objAchievementNot::onEndStep() { placeOnView(); }
+void objAchievementNot::onEndStep() {
+  placeOnView();
+}
 
 void objAchievementNot::onAlarm(int index) {
   if (index == 0) destroy();
@@ -132,8 +136,12 @@ void objAchievementNot::placeOnView() {
   y = v.y;
 }
 
-TARNEL_SETUP(objAchievementC) { k.persistent().invisible(); }
+TARNEL_SETUP(objAchievementC) {
+  k.persistent().invisible();
+}
 // In front of the level, the bar and the panels.
-TARNEL_SETUP(objAchievementNot) { k.sprite("sprtAchievementNot").depth(-100000).persistent(); }
+TARNEL_SETUP(objAchievementNot) {
+  k.sprite("sprtAchievementNot").depth(-100000).persistent();
+}
 
 }  // namespace tarnel

@@ -4,9 +4,13 @@
 
 namespace tarnel {
 
-void objAchievementsL::onCreate() { achievement.fill(0); }
+void objAchievementsL::onCreate() {
+  achievement.fill(0);
+}
 
-void objAchievementsL::onRoomStart() { achievement = progress::readAchievements(); }
+void objAchievementsL::onRoomStart() {
+  achievement = progress::readAchievements();
+}
 
 double objAchievementsL::rowY(int slot) {
   // Slot 21's row has always stood two units lower than the rhythm of the others.

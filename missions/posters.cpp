@@ -9,7 +9,9 @@
 
 namespace tarnel {
 
-std::string iosAchievementId(int poster) { return "ach" + std::to_string(poster); }
+std::string iosAchievementId(int poster) {
+  return "ach" + std::to_string(poster);
+}
 
 std::string androidAchievementId(int poster) {
   return config::value("AndroidAchievements", "ach" + std::to_string(poster));
@@ -29,8 +31,10 @@ void objAchievementPoster::onCreate() {
       if (!id.empty())
         service.post(id, 100);
       else
-        std::fprintf(stderr, "tarnel: achievement %d not posted: no id for \"ach%d\" in section "
-                     "\"AndroidAchievements\" of %s\n", number(), number(), config::path().c_str());
+        std::fprintf(stderr,
+                     "tarnel: achievement %d not posted: no id for \"ach%d\" in section "
+                     "\"AndroidAchievements\" of %s\n",
+                     number(), number(), config::path().c_str());
     }
   } else if (platform == 2) {
     service.post(iosAchievementId(number()), 100);
@@ -42,9 +46,13 @@ void objAchievementPoster::onAlarm(int index) {
   if (index == 0) destroy();
 }
 
-TARNEL_SETUP(objAchievementPoster) { k.invisible(); }
+TARNEL_SETUP(objAchievementPoster) {
+  k.invisible();
+}
 #define TARNEL_POSTER_SETUP(N) \
-  TARNEL_SETUP(objAch##N) { k.invisible(); }
+  TARNEL_SETUP(objAch##N) {    \
+    k.invisible();             \
+  }
 TARNEL_POSTER_SETUP(1)
 TARNEL_POSTER_SETUP(2)
 TARNEL_POSTER_SETUP(3)

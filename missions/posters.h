@@ -29,10 +29,10 @@ std::string androidAchievementId(int poster);  // from the configuration file; "
 // The poster kind of a slot, or null for a slot that is never granted.
 const engine::Kind* posterKind(int slot);
 
-#define TARNEL_POSTER(N)                                  \
-  class objAch##N : public objAchievementPoster {         \
-    TARNEL_OBJECT(objAch##N, objAchievementPoster)        \
-    int number() const override { return N; }             \
+#define TARNEL_POSTER(N)                           \
+  class objAch##N : public objAchievementPoster {  \
+    TARNEL_OBJECT(objAch##N, objAchievementPoster) \
+    int number() const override { return N; }      \
   };
 TARNEL_POSTER(1)
 TARNEL_POSTER(2)

@@ -10,9 +10,13 @@
 
 namespace tarnel::progress {
 
-std::string filePath() { return dataFile(kProgressFile); }
+std::string filePath() {
+  return dataFile(kProgressFile);
+}
 
-std::string levelSection(int world, int level) { return levelRoom(world, level); }
+std::string levelSection(int world, int level) {
+  return levelRoom(world, level);
+}
 
 std::string starKey(int world, int level, int star) {
   std::string key = levelSection(world, level);
@@ -20,9 +24,13 @@ std::string starKey(int world, int level, int star) {
   return key + static_cast<char>('a' + star);
 }
 
-std::string achievementKey(int slot) { return "achievement" + std::to_string(slot); }
+std::string achievementKey(int slot) {
+  return "achievement" + std::to_string(slot);
+}
 
-double flagValue(double stored) { return engine::approx(stored, 1) ? 1 : 0; }
+double flagValue(double stored) {
+  return engine::approx(stored, 1) ? 1 : 0;
+}
 
 std::array<double, 3> readLevelStars(int world, int level, std::array<double, 3> current) {
   DataFile file(kProgressFile);
@@ -46,7 +54,8 @@ double worldStars(int world) {
 std::array<double, kSlots> readAchievements() {
   DataFile file(kProgressFile);
   std::array<double, kSlots> flags{};
-  for (int i = 0; i < kSlots; ++i) flags[i] = flagValue(file.readReal(kAchievements, achievementKey(i), 0));
+  for (int i = 0; i < kSlots; ++i)
+    flags[i] = flagValue(file.readReal(kAchievements, achievementKey(i), 0));
   file.close();
   return flags;
 }

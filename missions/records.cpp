@@ -72,17 +72,41 @@ void scrptSkipLevelM(int world, engine::Instance& button) {
   progress::writeComplete(world, level);
 }
 
-void scrptInitM1(engine::Instance& c, double& candie) { scrptInitM(1, c, candie); }
-void scrptInitM2(engine::Instance& c, double& candie) { scrptInitM(2, c, candie); }
-void scrptInitM3(engine::Instance& c, double& candie) { scrptInitM(3, c, candie); }
-void scrptInitM4(engine::Instance& c, double& candie) { scrptInitM(4, c, candie); }
-void scrptFinishM1(engine::Instance& panel) { scrptFinishM(1, panel); }
-void scrptFinishM2(engine::Instance& panel) { scrptFinishM(2, panel); }
-void scrptFinishM3(engine::Instance& panel) { scrptFinishM(3, panel); }
-void scrptFinishM4(engine::Instance& panel) { scrptFinishM(4, panel); }
-void scrptSkipLevelM1(engine::Instance& button) { scrptSkipLevelM(1, button); }
-void scrptSkipLevelM2(engine::Instance& button) { scrptSkipLevelM(2, button); }
-void scrptSkipLevelM3(engine::Instance& button) { scrptSkipLevelM(3, button); }
-void scrptSkipLevelM4(engine::Instance& button) { scrptSkipLevelM(4, button); }
+void scrptInitM1(engine::Instance& c, double& candie) {
+  scrptInitM(1, c, candie);
+}
+void scrptInitM2(engine::Instance& c, double& candie) {
+  scrptInitM(2, c, candie);
+}
+void scrptInitM3(engine::Instance& c, double& candie) {
+  scrptInitM(3, c, candie);
+}
+void scrptInitM4(engine::Instance& c, double& candie) {
+  scrptInitM(4, c, candie);
+}
+void scrptFinishM1(engine::Instance& panel) {
+  scrptFinishM(1, panel);
+}
+void scrptFinishM2(engine::Instance& panel) {
+  scrptFinishM(2, panel);
+}
+void scrptFinishM3(engine::Instance& panel) {
+  scrptFinishM(3, panel);
+}
+void scrptFinishM4(engine::Instance& panel) {
+  scrptFinishM(4, panel);
+}
+void scrptSkipLevelM1(engine::Instance& button) {
+  scrptSkipLevelM(1, button);
+}
+void scrptSkipLevelM2(engine::Instance& button) {
+  scrptSkipLevelM(2, button);
+}
+void scrptSkipLevelM3(engine::Instance& button) {
+  scrptSkipLevelM(3, button);
+}
+void scrptSkipLevelM4(engine::Instance& button) {
+  scrptSkipLevelM(4, button);
+}
 
 }  // namespace tarnel

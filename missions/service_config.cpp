@@ -11,8 +11,12 @@ std::string& currentPath() {
 }
 }  // namespace
 
-std::string path() { return currentPath(); }
-void setPath(std::string p) { currentPath() = std::move(p); }
+std::string path() {
+  return currentPath();
+}
+void setPath(std::string p) {
+  currentPath() = std::move(p);
+}
 
 std::string value(const std::string& section, const std::string& key) {
   engine::IniDocument doc;

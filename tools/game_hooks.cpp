@@ -8,14 +8,14 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/controller.h"
 #include "core/death.h"
 #include "core/flow.h"
-#include "core/globals.h"
 #include "core/gems_exit.h"
+#include "core/globals.h"
 #include "core/hero.h"
 #include "core/music.h"
 #include "core/pause_menu.h"
-#include "core/controller.h"
 #include "core/solids.h"
 #include "core/transitions.h"
 #include "engine/assets.h"
@@ -313,7 +313,8 @@ ReachHooks levelReachHooks(const std::string& dataRoot) {
     return at;
   };
   h.exitPlace = [](engine::Game& game) -> std::optional<std::pair<double, double>> {
-    if (auto* light = game.room().first<tarnel::objLightR>()) return std::make_pair(light->x.value(), light->y.value());
+    if (auto* light = game.room().first<tarnel::objLightR>())
+      return std::make_pair(light->x.value(), light->y.value());
     return std::nullopt;
   };
   // The hero runs at 5; from world 2 on, a dash off a slide wall at 12 (nothing else sets
@@ -361,13 +362,15 @@ bool checkReplayFile(const std::string& path, ReplayMode mode, std::string& repo
   const std::string hash = hashFile(roomFile);
   const std::string again = "build/tools/tarnel-check --rerecord " + path;
   if (!rerecord && replay->roomHash != hash) {
-    report = path + ": its room " + replay->room + " changed since it was recorded: re-record it (" +
-             again + ") and check that it still earns what it should";
+    report = path + ": its room " + replay->room +
+             " changed since it was recorded: re-record it (" + again +
+             ") and check that it still earns what it should";
     return false;
   }
   if (!rerecord && replay->simulation != kSimulationVersion) {
     report = path + ": recorded with simulation " + std::to_string(replay->simulation) +
-             ", the game is at " + std::to_string(kSimulationVersion) + ": re-record it (" + again + ")";
+             ", the game is at " + std::to_string(kSimulationVersion) + ": re-record it (" + again +
+             ")";
     return false;
   }
   engine::headless::Backend backend;
@@ -411,7 +414,8 @@ bool checkReplayFile(const std::string& path, ReplayMode mode, std::string& repo
       value = result.outcome[key];
     }
     if (!lost.empty()) {
-      report = path + ": not re-recorded, it no longer reaches what it did (solve it again):" + lost;
+      report =
+          path + ": not re-recorded, it no longer reaches what it did (solve it again):" + lost;
       return false;
     }
     std::ofstream(path, std::ios::binary) << fresh.serialize();

@@ -1,22 +1,22 @@
 #include "tools/reach.h"
 
+#include <unistd.h>
+
 #include <algorithm>
-#include <cmath>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <condition_variable>
 #include <cstdio>
 #include <cstring>
 #include <deque>
 #include <filesystem>
-#include <memory>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <sstream>
 #include <thread>
 #include <unordered_map>
-
-#include <unistd.h>
 
 #include "engine/assets.h"
 
@@ -107,7 +107,8 @@ struct Graph {
     if (to.kind == kExit && std::abs(from.x - exitX) > reach + topSpeed) broken = true;
     if (to.kind == kDeath) return;
     for (size_t i = 0; i < gemX.size(); ++i)
-      if ((from.gemsLeft & ~to.gemsLeft) >> i & 1 && to.kind == kOpen && std::abs(to.x - gemX[i]) > reach)
+      if ((from.gemsLeft & ~to.gemsLeft) >> i & 1 && to.kind == kOpen &&
+          std::abs(to.x - gemX[i]) > reach)
         broken = true;
   }
   uint32_t gemMask(const ReachProbe& p) const {
@@ -143,8 +144,8 @@ struct Graph {
 // One thread's game, restored from each state it expands.
 class Explorer {
  public:
-  Explorer(const ReachHooks& hooks, engine::Assets& assets, const Graph& graph, const engine::Snapshot& start,
-           const std::string& dataDir)
+  Explorer(const ReachHooks& hooks, engine::Assets& assets, const Graph& graph,
+           const engine::Snapshot& start, const std::string& dataDir)
       : hooks_(hooks), graph_(graph), game_(backend_.get(), assets.sprites, assets.rooms) {
     backend_.graphics.keep = false;
     game_.drawEnabled = false;
@@ -235,7 +236,8 @@ class Pool {
 
 // Files what a batch gave: children, the jumps of each edge, and the saved games of the
 // new states.
-void fileBatch(Graph& g, const std::vector<uint32_t>& batch, std::vector<std::array<Step, 2>>& out) {
+void fileBatch(Graph& g, const std::vector<uint32_t>& batch,
+               std::vector<std::array<Step, 2>>& out) {
   for (size_t k = 0; k < batch.size(); ++k) {
     const uint32_t from = batch[k];
     bool both = true;
@@ -412,10 +414,10 @@ uint32_t findRoot(std::vector<uint32_t>& parent, uint32_t x) {
 
 }  // namespace
 
-std::optional<long> ReachResult::ticks(std::optional<long> frames) const {
-  if (!frames) return std::nullopt;
-  if (*frames < firstTick) return 0;
-  return 1 + (*frames - firstTick) / tickFrames;
+std::optional<long> ReachResult::ticks(std::optional<long> at) const {
+  if (!at) return std::nullopt;
+  if (*at < firstTick) return 0;
+  return 1 + (*at - firstTick) / tickFrames;
 }
 
 ReachResult explore(const std::string& room, const ReachHooks& hooks, const ReachLimits& limits) {
@@ -474,8 +476,9 @@ ReachResult explore(const std::string& room, const ReachHooks& hooks, const Reac
   }
   if (hooks.firstTickIn) result.firstTick = hooks.firstTickIn(game);
   const int threads =
-      limits.threads > 0 ? limits.threads
-                         : static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+      limits.threads > 0
+          ? limits.threads
+          : static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
   result.threads = threads;
   Graph g;
   g.maxStates = std::max(1L, limits.maxStates);
@@ -520,7 +523,8 @@ ReachResult explore(const std::string& room, const ReachHooks& hooks, const Reac
   // a frame, so a state is at least the frames that the way across to its exit (and to
   // each gem still to take, on the gem goal) needs at that speed from it. A gem or the
   // exit is taken within `reach` of its place.
-  const std::optional<std::pair<double, double>> exitAt = hooks.exitPlace ? hooks.exitPlace(game) : std::nullopt;
+  const std::optional<std::pair<double, double>> exitAt =
+      hooks.exitPlace ? hooks.exitPlace(game) : std::nullopt;
   const double topSpeed = hooks.topSpeed ? hooks.topSpeed(game) : 0;
   const bool lookAhead = exitAt && topSpeed > 0 && result.gemAt.size() == g.gems.size();
   if (lookAhead) {
@@ -569,10 +573,10 @@ ReachResult explore(const std::string& room, const ReachHooks& hooks, const Reac
     if (g.full) break;
     costOrdered(g, pool, *search);
     const bool jumps = search == &fewest;
-    progress(jumps                                ? "fewest jumps searched"
-             : !lookAhead                         ? "fastest finishes searched"
-             : search == &fastest                 ? "fastest finish searched"
-                                                  : "fastest finish with every gem searched");
+    progress(jumps                ? "fewest jumps searched"
+             : !lookAhead         ? "fastest finishes searched"
+             : search == &fastest ? "fastest finish searched"
+                                  : "fastest finish with every gem searched");
     (jumps ? result.fewestStates : result.fastestStates) = static_cast<long>(g.nodes.size());
   }
   result.minimumStates = static_cast<long>(g.nodes.size());
@@ -615,8 +619,9 @@ ReachResult explore(const std::string& room, const ReachHooks& hooks, const Reac
   // was searched; otherwise every route takes at least what the search got through.
   auto settle = [&](ReachBound& b, uint64_t found, const Search& s, uint64_t unit) {
     b.proven = result.complete || found != kInf;
-    b.atLeast = found != kInf ? static_cast<long>(found / unit)
-                : s.reached == kInf ? 0 : static_cast<long>(s.reached / unit);
+    b.atLeast = found != kInf       ? static_cast<long>(found / unit)
+                : s.reached == kInf ? 0
+                                    : static_cast<long>(s.reached / unit);
   };
   settle(result.fastestBound, fastest.finish, fastest, 1);
   settle(result.fastestGemsBound, lookAhead ? fastestGems.finishGems : fastest.finishGems,
@@ -630,14 +635,14 @@ ReachResult explore(const std::string& room, const ReachHooks& hooks, const Reac
   }
   settle(result.fewestBound, fewest.finish, fewest, kJump);
   settle(result.fewestGemsBound, fewest.finishGems, fewest, kJump);
-  result.exact = result.fastestBound.proven && result.fastestGemsBound.proven && result.fewestBound.proven &&
-                 result.fewestGemsBound.proven;
-  result.frames = fastest.reached == kInf ? static_cast<long>(*std::max_element(
-                                                a.depth.begin(), a.depth.end(),
-                                                [](uint32_t x, uint32_t y) {
-                                                  return (x == kNone ? 0 : x) < (y == kNone ? 0 : y);
-                                                }))
-                                          : static_cast<long>(fastest.reached);
+  result.exact = result.fastestBound.proven && result.fastestGemsBound.proven &&
+                 result.fewestBound.proven && result.fewestGemsBound.proven;
+  result.frames =
+      fastest.reached == kInf
+          ? static_cast<long>(*std::max_element(
+                a.depth.begin(), a.depth.end(),
+                [](uint32_t x, uint32_t y) { return (x == kNone ? 0 : x) < (y == kNone ? 0 : y); }))
+          : static_cast<long>(fastest.reached);
 
   // Dead ends: open states from which no exit and no death can be reached. A state the
   // search did not expand counts as one that might.
@@ -709,7 +714,8 @@ ReachResult explore(const std::string& room, const ReachHooks& hooks, const Reac
   // The way into each dead end, as touches a replay can play from the level's first frame.
   for (size_t r = 0; r < result.deadEnds.size(); ++r) {
     std::vector<uint8_t> touches;
-    for (uint32_t v = entry[r]; v != 0 && a.pred[v] != kNone; v = a.pred[v]) touches.push_back(a.predTouch[v]);
+    for (uint32_t v = entry[r]; v != 0 && a.pred[v] != kNone; v = a.pred[v])
+      touches.push_back(a.predTouch[v]);
     std::reverse(touches.begin(), touches.end());
     bool down = false;
     for (size_t f = 0; f < touches.size(); ++f) {
@@ -722,34 +728,40 @@ ReachResult explore(const std::string& room, const ReachHooks& hooks, const Reac
       result.deadEnds[r].route.push_back(t);
     }
   }
-  std::sort(result.deadEnds.begin(), result.deadEnds.end(),
-            [](const ReachDeadEnd& x, const ReachDeadEnd& y) { return x.firstFrame < y.firstFrame; });
+  std::sort(
+      result.deadEnds.begin(), result.deadEnds.end(),
+      [](const ReachDeadEnd& x, const ReachDeadEnd& y) { return x.firstFrame < y.firstFrame; });
   result.seconds = std::chrono::duration<double>(Clock::now() - t0).count();
   return result;
 }
 
 namespace {
-std::string field(const std::optional<long>& v) { return v ? std::to_string(*v) : "none"; }
+std::string field(const std::optional<long>& v) {
+  return v ? std::to_string(*v) : "none";
+}
 }  // namespace
 
 std::string reachReport(const ReachResult& r, bool jumpsBudget, double limit) {
   std::ostringstream o;
   char buf[256];
-  std::snprintf(buf, sizeof buf, "%s: %ld states in %.1f s on %d threads; %s\n", r.room.c_str(), r.states,
-                r.seconds, r.threads,
+  std::snprintf(buf, sizeof buf, "%s: %ld states in %.1f s on %d threads; %s\n", r.room.c_str(),
+                r.states, r.seconds, r.threads,
                 r.complete ? "every reachable state searched" : ("stopped at " + r.why).c_str());
   o << buf;
   auto ticks = [&](long frames) { return std::to_string(*r.ticks(frames)) + " ticks"; };
   // One goal: its minimum, or the bound the search proved and the best route it met.
-  auto goal = [&](const char* name, const std::optional<long>& best, const ReachBound& b, bool inFrames) {
+  auto goal = [&](const char* name, const std::optional<long>& best, const ReachBound& b,
+                  bool inFrames) {
     auto say = [&](long v) {
-      return inFrames ? std::to_string(v) + " frames (" + ticks(v) + ")" : std::to_string(v) + " jumps";
+      return inFrames ? std::to_string(v) + " frames (" + ticks(v) + ")"
+                      : std::to_string(v) + " jumps";
     };
     o << "  " << name << ": ";
     if (b.proven)
       o << (best ? say(*best) + ", proven" : "never, proven");
     else
-      o << "at least " << say(b.atLeast) << (best ? "; a route found takes " + say(*best) : "; no route found");
+      o << "at least " << say(b.atLeast)
+        << (best ? "; a route found takes " + say(*best) : "; no route found");
     o << "\n";
   };
   goal("fastest finish", r.fastest, r.fastestBound, true);
@@ -781,8 +793,9 @@ std::string reachReport(const ReachResult& r, bool jumpsBudget, double limit) {
   const std::optional<long> minGems = jumpsBudget ? r.fewestGems : r.ticks(r.fastestGems);
   const bool exact = jumpsBudget ? r.fewestBound.proven && r.fewestGemsBound.proven
                                  : r.fastestBound.proven && r.fastestGemsBound.proven;
-  o << r.room << " budget=" << (jumpsBudget ? "jumps" : "time") << " limit=" << static_cast<long>(limit)
-    << " min=" << field(min) << " min-gems=" << field(minGems) << " dead-ends=" << r.deadEnds.size()
+  o << r.room << " budget=" << (jumpsBudget ? "jumps" : "time")
+    << " limit=" << static_cast<long>(limit) << " min=" << field(min)
+    << " min-gems=" << field(minGems) << " dead-ends=" << r.deadEnds.size()
     << " unreachable-gems=" << unreachable << " exact=" << (exact ? "yes" : "no") << "\n";
   return o.str();
 }

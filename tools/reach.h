@@ -18,12 +18,12 @@ namespace tools {
 
 // What the check reads of the game after a frame.
 struct ReachProbe {
-  bool running = false;   // the level has thawed and plays
-  bool finished = false;  // the exit was reached
-  bool dead = false;      // the hero died
+  bool running = false;               // the level has thawed and plays
+  bool finished = false;              // the exit was reached
+  bool dead = false;                  // the hero died
   std::array<uint64_t, 16> gemIds{};  // the ids of the gems still in the room
   int gemCount = 0;
-  double jumps = 0;       // the game's jumps counter (counts down at every jump)
+  double jumps = 0;  // the game's jumps counter (counts down at every jump)
   double heroX = 0, heroY = 0;
 };
 
@@ -99,7 +99,7 @@ struct ReachResult {
   std::optional<long> fastest, fastestGems;  // frames from the thaw
   std::optional<long> fewest, fewestGems;    // jumps
   ReachBound fastestBound, fastestGemsBound, fewestBound, fewestGemsBound;
-  std::optional<long> ticks(std::optional<long> frames) const;
+  std::optional<long> ticks(std::optional<long> at) const;
   int firstTick = 30, tickFrames = 30;
   std::vector<bool> gemReachable;
   std::vector<std::pair<double, double>> gemAt;
@@ -107,7 +107,8 @@ struct ReachResult {
   long thawFrame = 0;  // the replay frame in which the exploration starts
 };
 
-ReachResult explore(const std::string& room, const ReachHooks& hooks, const ReachLimits& limits = {});
+ReachResult explore(const std::string& room, const ReachHooks& hooks,
+                    const ReachLimits& limits = {});
 
 // The report: a few lines for a designer, then the machine-readable line
 //   ROOM budget=jumps|time limit=N min=N min-gems=N dead-ends=N unreachable-gems=N exact=yes|no

@@ -53,7 +53,8 @@ void writeReachFile(const std::string& room, const std::string& report) {
 
 bool levelBudget(const std::string& room, bool& jumps, double& limit) {
   const tarnel::RoomPlace place = tarnel::roomPlace(room);
-  const tarnel::LevelRow* row = place.isLevel() ? tarnel::levelRow(place.world, place.level) : nullptr;
+  const tarnel::LevelRow* row =
+      place.isLevel() ? tarnel::levelRow(place.world, place.level) : nullptr;
   if (!row) return false;
   jumps = row->missionB() == tarnel::MissionKind::Jumps;
   limit = row->budget;

@@ -161,7 +161,8 @@ std::optional<Replay> Replay::parse(const std::string& text, std::string& error)
       if (!(ls >> key >> v)) return bad("expect needs a name and a value");
       r.expect[key] = v;
     } else if (word == "checksum-every") {
-      if (!(ls >> r.checksumEvery) || r.checksumEvery < 1) return bad("checksum-every needs a count");
+      if (!(ls >> r.checksumEvery) || r.checksumEvery < 1)
+        return bad("checksum-every needs a count");
     } else if (word == "checksum") {
       long f;
       std::string c;

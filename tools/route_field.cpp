@@ -26,7 +26,8 @@ RouteField::RouteField(const RoomMap& map, std::pair<double, double> target,
   const size_t n = static_cast<size_t>(cols_) * rows_;
   // A cell is open when a hero a little smaller than the real one fits at its centre:
   // the field is a guide, and a slightly generous one loses no route.
-  const double hw = std::max(1.0, map.heroHalfWidth - 4), hh = std::max(1.0, map.heroHalfHeight - 8);
+  const double hw = std::max(1.0, map.heroHalfWidth - 4),
+               hh = std::max(1.0, map.heroHalfHeight - 8);
   std::vector<engine::Box> closed = map.solids;
   closed.insert(closed.end(), map.hazards.begin(), map.hazards.end());
   closed.insert(closed.end(), blocked.begin(), blocked.end());
@@ -50,14 +51,16 @@ RouteField::RouteField(const RoomMap& map, std::pair<double, double> target,
   std::priority_queue<Item, std::vector<Item>, std::greater<>> queue;
   // The target's own cell may be too tight for the test above (a gem in a corner):
   // every open cell near it starts at its straight distance.
-  const int tc = static_cast<int>(target.first / kCell), tr = static_cast<int>(target.second / kCell);
+  const int tc = static_cast<int>(target.first / kCell),
+            tr = static_cast<int>(target.second / kCell);
   for (int radius = 1; queue.empty() && radius <= 6; ++radius)
     for (int r = tr - radius; r <= tr + radius; ++r)
       for (int c = tc - radius; c <= tc + radius; ++c) {
         if (r < 0 || c < 0 || r >= rows_ || c >= cols_) continue;
         const size_t i = static_cast<size_t>(r) * cols_ + c;
         if (!open[i]) continue;
-        const double d = std::hypot((c + 0.5) * kCell - target.first, (r + 0.5) * kCell - target.second);
+        const double d =
+            std::hypot((c + 0.5) * kCell - target.first, (r + 0.5) * kCell - target.second);
         if (d < dist_[i]) {
           dist_[i] = d;
           queue.push({d, i});
@@ -74,7 +77,8 @@ RouteField::RouteField(const RoomMap& map, std::pair<double, double> target,
       double cost;  // of moving from the neighbour into this cell
     };
     // The neighbour below climbs into this cell; the one above falls into it.
-    for (const Step s : {Step{0, -1, kRun}, Step{0, 1, kRun}, Step{1, 0, kClimb}, Step{-1, 0, kFall}}) {
+    for (const Step s :
+         {Step{0, -1, kRun}, Step{0, 1, kRun}, Step{1, 0, kClimb}, Step{-1, 0, kFall}}) {
       const int nr = r + s.dr, nc = c + s.dc;
       if (nr < 0 || nc < 0 || nr >= rows_ || nc >= cols_) continue;
       const size_t j = static_cast<size_t>(nr) * cols_ + nc;
@@ -97,14 +101,16 @@ double RouteField::at(double x, double y) const {
   // progress shows.
   const double fx = x / kCell - 0.5, fy = y / kCell - 0.5;
   const int c0 = static_cast<int>(std::floor(fx)), r0 = static_cast<int>(std::floor(fy));
-  const double a = cell(r0, c0), b = cell(r0, c0 + 1), c = cell(r0 + 1, c0), d = cell(r0 + 1, c0 + 1);
+  const double a = cell(r0, c0), b = cell(r0, c0 + 1), c = cell(r0 + 1, c0),
+               d = cell(r0 + 1, c0 + 1);
   if (std::max({a, b, c, d}) < kUnreachable) {
     const double tx = fx - c0, ty = fy - r0;
     return (a * (1 - tx) + b * tx) * (1 - ty) + (c * (1 - tx) + d * tx) * ty;
   }
   // Next to a wall some of them are closed: the nearest open cells stand in, with the way
   // to them added.
-  const int cc0 = static_cast<int>(std::floor(x / kCell)), rr0 = static_cast<int>(std::floor(y / kCell));
+  const int cc0 = static_cast<int>(std::floor(x / kCell)),
+            rr0 = static_cast<int>(std::floor(y / kCell));
   double best = kUnreachable;
   for (int radius = 0; radius <= 2 && best >= kUnreachable; ++radius)
     for (int rr = rr0 - radius; rr <= rr0 + radius; ++rr)

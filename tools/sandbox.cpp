@@ -52,8 +52,12 @@ void Sandbox::frame(bool held) {
   if (backend_.audio.events.size() > 256) backend_.audio.events.clear();
 }
 
-Probe Sandbox::probe() { return hooks_.probe(*game_); }
-uint64_t Sandbox::key() { return hooks_.stateKey(*game_); }
+Probe Sandbox::probe() {
+  return hooks_.probe(*game_);
+}
+uint64_t Sandbox::key() {
+  return hooks_.stateKey(*game_);
+}
 
 namespace {
 struct SavedGame {

@@ -1,8 +1,8 @@
 #include "tools/sheet.h"
 
 #include <cmath>
-#include <filesystem>
 #include <cstdio>
+#include <filesystem>
 #include <sstream>
 #include <stdexcept>
 
@@ -38,9 +38,13 @@ std::string num(double v) {
   return buf;
 }
 
-const char* axisName(Axis a) { return a == Axis::Horizontal ? "horizontal" : "vertical"; }
+const char* axisName(Axis a) {
+  return a == Axis::Horizontal ? "horizontal" : "vertical";
+}
 
-std::string frames(int n) { return num(n) + (n == 1 ? " frame" : " frames"); }
+std::string frames(int n) {
+  return num(n) + (n == 1 ? " frame" : " frames");
+}
 
 // A flight by its direction, as the world-4 tables give it ("up at 11").
 std::string flight(const tarnel::Velocity& v) {
@@ -52,29 +56,40 @@ std::string flight(const tarnel::Velocity& v) {
 std::string missionName(tarnel::MissionKind k, const tarnel::LevelRow& row) {
   using tarnel::MissionKind;
   switch (k) {
-    case MissionKind::Deaths: return "deaths within " + num(row.deaths);
-    case MissionKind::NoGems: return "no gem taken";
-    case MissionKind::Jumps: return "jumps within " + num(row.budget);
-    case MissionKind::Time: return "time within " + num(row.budget) + " ticks of 30 frames";
-    case MissionKind::Gems: return "all 3 gems";
+    case MissionKind::Deaths:
+      return "deaths within " + num(row.deaths);
+    case MissionKind::NoGems:
+      return "no gem taken";
+    case MissionKind::Jumps:
+      return "jumps within " + num(row.budget);
+    case MissionKind::Time:
+      return "time within " + num(row.budget) + " ticks of 30 frames";
+    case MissionKind::Gems:
+      return "all 3 gems";
   }
   return "";
 }
 
 const char* cardExtra(tarnel::CardExtra e) {
   switch (e) {
-    case tarnel::CardExtra::AirJumpUsed: return "; the air jump starts used";
-    case tarnel::CardExtra::JumpLockout: return "; no touch acts until 5 frames after its tap";
-    case tarnel::CardExtra::None: break;
+    case tarnel::CardExtra::AirJumpUsed:
+      return "; the air jump starts used";
+    case tarnel::CardExtra::JumpLockout:
+      return "; no touch acts until 5 frames after its tap";
+    case tarnel::CardExtra::None:
+      break;
   }
   return "";
 }
 
 const char* reachName(tarnel::Reach r) {
   switch (r) {
-    case tarnel::Reach::OutOfPlay: return "out of play";
-    case tarnel::Reach::BackInPlay: return "back in play";
-    case tarnel::Reach::Nothing: break;
+    case tarnel::Reach::OutOfPlay:
+      return "out of play";
+    case tarnel::Reach::BackInPlay:
+      return "back in play";
+    case tarnel::Reach::Nothing:
+      break;
   }
   return "nothing";
 }
@@ -108,8 +123,8 @@ void world1Rows(Rows& r) {
                                                            &tarnel::switch2Times()};
   for (int i = 0; i < 2; ++i)
     if (const tarnel::PowerTimes* t = tables[i]->find(r.room()))
-      r.add(names[i], "power off for " + frames(t->time) + ", warning sound after " +
-                          frames(t->warning));
+      r.add(names[i],
+            "power off for " + frames(t->time) + ", warning sound after " + frames(t->warning));
 }
 
 void world2Rows(Rows& r) {
@@ -123,21 +138,22 @@ void world2Rows(Rows& r) {
       values += (values.empty() ? "" : "; ") + std::string("started by objSerrasMTrigger") +
                 num(s->trigger) + ", " + axisName(s->axis) + " at " + num(s->speed) +
                 (s->eitherWay ? ", either way at random" : "");
-    if (!values.empty()) r.add("moving saws " + num(g) + " (objM2SerraMexida" + num(g) + ")", values);
+    if (!values.empty())
+      r.add("moving saws " + num(g) + " (objM2SerraMexida" + num(g) + ")", values);
   }
   if (trigger2WaitsForField().has(room))
     r.add("saw trigger 2 (objSerrasMTrigger2)", "out of play until the field is on");
   for (const auto& [kind, row] : pathSaws())
     if (row.room == room)
-      r.add("path saw (" + kind + ")", row.path + " at " + num(row.speed) + " a frame, " +
-                                           (row.end == engine::PathEnd::Reverse
-                                                ? "back and forth"
-                                                : "round again from its start"));
+      r.add("path saw (" + kind + ")",
+            row.path + " at " + num(row.speed) + " a frame, " +
+                (row.end == engine::PathEnd::Reverse ? "back and forth"
+                                                     : "round again from its start"));
   for (int c = 1; c <= 3; ++c)
     if (const DoorRow* d = doorRows(c).find(room))
       r.add("door switch " + num(c) + " (objM2Switch" + num(c) + ", objM2Porta" + num(c) + ")",
-            "open for " + frames(d->time) + ", " + axisName(d->axis) + ", out at " +
-                num(d->press) + ", back at " + num(d->back));
+            "open for " + frames(d->time) + ", " + axisName(d->axis) + ", out at " + num(d->press) +
+                ", back at " + num(d->back));
   if (const FirstSwitchExtra* e = firstSwitchExtras().find(room))
     r.add(std::string("door switch 1 also moves ") +
               (e->block ? "objBlockPlayer" : "objNoWallGrabTemp"),
@@ -175,19 +191,23 @@ void world3Rows(Rows& r) {
                 (row->partners ? " and objM3Picos" + num(s) + "a)" : ")"),
             values);
     }
-  if (blockSwitchRooms().has(room)) r.add("block switch (objM3SwitchB1)", "drops the falling blocks");
-  if (floorSwitchRooms().has(room)) r.add("floor switch (objM3SwitchB11)", "makes the fake floors real");
+  if (blockSwitchRooms().has(room))
+    r.add("block switch (objM3SwitchB1)", "drops the falling blocks");
+  if (floorSwitchRooms().has(room))
+    r.add("floor switch (objM3SwitchB11)", "makes the fake floors real");
   if (room == kPebbleRoom)
-    r.add("pebble spawner (objM3SwitchB11)",
-          "at (" + num(kPebbleX) + ", " + num(kPebbleY) + "), first after " +
-              frames(kFirstPebble) + ", then every " + frames(kPebbleEvery));
-  if (pebbleFalls().has(room)) r.add("pebbles (objM3PedraPequena)", "fall with gravity " + num(kPebbleGravity));
+    r.add("pebble spawner (objM3SwitchB11)", "at (" + num(kPebbleX) + ", " + num(kPebbleY) +
+                                                 "), first after " + frames(kFirstPebble) +
+                                                 ", then every " + frames(kPebbleEvery));
+  if (pebbleFalls().has(room))
+    r.add("pebbles (objM3PedraPequena)", "fall with gravity " + num(kPebbleGravity));
   if (const DrainRow* d = drainRows().find(room)) {
     std::string sinks = d->bloco1 && d->bloco2 ? "objM3Bloco1 and objM3Bloco2"
                         : d->bloco1            ? "objM3Bloco1"
                         : d->bloco2            ? "objM3Bloco2"
                                                : "no block";
-    r.add("drain switch (objM3SwitchB2)", "the water sinks at " + num(d->speed) + ", with " + sinks);
+    r.add("drain switch (objM3SwitchB2)",
+          "the water sinks at " + num(d->speed) + ", with " + sinks);
   }
   if (stoneG1Waits().has(room)) r.add("first stones (objM3PedraG1)", "wait for objM3PedraG1T");
   if (roomPlace(room).world == 3)
@@ -204,8 +224,10 @@ void world3Rows(Rows& r) {
       values += (values.empty() ? "" : "; ") + std::string("shoots objSetaLeft");
     if (!values.empty()) r.add(a == 1 ? "archer (objM3Archer)" : "archer 2 (objM3Archer2)", values);
   }
-  if (const double* s = arrowSpeeds(false).find(room)) r.add("arrows (objM3SetaDir)", "fly at " + num(*s));
-  if (const double* s = arrowSpeeds(true).find(room)) r.add("arrows (objSetaLeft)", "fly at " + num(*s));
+  if (const double* s = arrowSpeeds(false).find(room))
+    r.add("arrows (objM3SetaDir)", "fly at " + num(*s));
+  if (const double* s = arrowSpeeds(true).find(room))
+    r.add("arrows (objSetaLeft)", "fly at " + num(*s));
   if (const int* d = archerTriggerDelays().find(room))
     r.add("archer trigger (objM3Trigger)", "first shots " + frames(*d) + " after its touch");
   if (const int* d = archer2TriggerDelays().find(room))
@@ -273,8 +295,9 @@ std::string levelSheet(const std::string& room, engine::RoomLibrary& rooms) {
   o << room << ": world " << place.world << ", level " << place.level << '\n';
   if (rooms.has(room)) {
     const engine::RoomData& map = rooms.get(room);
-    line("map", std::filesystem::path(map.file).filename().string() + ", " + num(map.width) + " x " + num(map.height) + " (" +
-                    num(map.width / 32) + " x " + num(map.height / 32) + " cells)");
+    line("map", std::filesystem::path(map.file).filename().string() + ", " + num(map.width) +
+                    " x " + num(map.height) + " (" + num(map.width / 32) + " x " +
+                    num(map.height / 32) + " cells)");
     auto idea = map.props.find("description");
     if (idea != map.props.end() && !idea->second.empty()) line("idea", idea->second);
   } else {

@@ -33,7 +33,7 @@ struct Step {
 
 // Press lengths: every frame while a single jump's height still depends on it, then ever
 // longer holds for jumps again at each landing and chains of wall jumps up a shaft.
-constexpr int kHolds[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17,
+constexpr int kHolds[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15,  16, 17,
                           18, 20, 22, 25, 28, 32, 36, 40, 46, 52, 60, 68, 78, 90, 102, 115};
 constexpr int kWaits[] = {1, 3, 8, 20};
 // A hold longer than these goes on in steps of this length (a climb up a tall chimney),
@@ -60,14 +60,14 @@ std::vector<Step> heldSteps() {
 
 struct Node {
   int parent = -1;
-  int frame = 0;  // frames played since the level's first frame
-  Step step;      // from the parent
-  bool held = false;  // the touch is down in this state
-  int jumps = 0;  // made since the start
-  int gems = 0;   // bit i: the room's gem i is taken
-  int passed = 0; // waypoints passed
-  double h = 0;   // distance still to go
-  double base = 0;  // the search's ordering before the crowding term
+  int frame = 0;       // frames played since the level's first frame
+  Step step;           // from the parent
+  bool held = false;   // the touch is down in this state
+  int jumps = 0;       // made since the start
+  int gems = 0;        // bit i: the room's gem i is taken
+  int passed = 0;      // waypoints passed
+  double h = 0;        // distance still to go
+  double base = 0;     // the search's ordering before the crowding term
   float x = 0, y = 0;  // where the hero is
   bool right = true;   // and which way it runs
   bool expanded = false;
@@ -126,7 +126,11 @@ class StateCache {
 class Search {
  public:
   Search(const std::string& room, Goal goal, const SolverHooks& hooks, const SolverLimits& limits)
-      : room_(room), goal_(goal), hooks_(hooks), limits_(limits), upSteps_(upSteps(limits)),
+      : room_(room),
+        goal_(goal),
+        hooks_(hooks),
+        limits_(limits),
+        upSteps_(upSteps(limits)),
         heldSteps_(heldSteps()) {}
 
   SolveResult run();
@@ -176,7 +180,8 @@ class Search {
     std::unordered_map<uint64_t, int> crowding;
     std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
     uint64_t place(const Node& n) const {
-      uint64_t k = mixKey(static_cast<uint64_t>(std::floor(n.x / cell)), static_cast<uint64_t>(std::floor(n.y / cell)));
+      uint64_t k = mixKey(static_cast<uint64_t>(std::floor(n.x / cell)),
+                          static_cast<uint64_t>(std::floor(n.y / cell)));
       k = mixKey(k, static_cast<uint64_t>(n.gems * 64 + n.passed));
       return mixKey(k, n.right ? 1 : 0);
     }
@@ -251,7 +256,8 @@ bool Search::prepare(std::string& why) {
   // Without a gem, the gems are walls to go round.
   std::vector<engine::Box> avoid;
   if (goal_ == Goal::NoGems)
-    for (const auto& g : gemAt_) avoid.push_back({g.first - 20, g.second - 20, g.first + 20, g.second + 20});
+    for (const auto& g : gemAt_)
+      avoid.push_back({g.first - 20, g.second - 20, g.first + 20, g.second + 20});
   exitField_.emplace(map, p.exit, avoid);
   for (const auto& v : limits_.via) viaFields_.emplace_back(map, v, avoid);
   if (goal_ == Goal::Gems) {
@@ -274,8 +280,9 @@ bool Search::prepare(std::string& why) {
   seen_[box.key()] = {root.jumps, root.frame};
   for (Order& o : orders_) o.open.push({root.base, 0});
 
-  int threads = limits_.threads > 0 ? limits_.threads
-                                    : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  int threads = limits_.threads > 0
+                    ? limits_.threads
+                    : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
   threads = std::clamp(threads, 1, 64);
   // Every kind's lookups are built now, while one thread runs.
   engine::Kind::prepareAll();
@@ -348,7 +355,8 @@ Child Search::play(Sandbox& box, const Node& from, Step step) {
     }
     if (!p.heroAlive) continue;
     if (c.passed < static_cast<int>(limits_.via.size()) &&
-        std::hypot(limits_.via[c.passed].first - p.heroX, limits_.via[c.passed].second - p.heroY) < 24)
+        std::hypot(limits_.via[c.passed].first - p.heroX, limits_.via[c.passed].second - p.heroY) <
+            24)
       ++c.passed;
     c.x = p.heroX;
     c.y = p.heroY;
@@ -357,7 +365,8 @@ Child Search::play(Sandbox& box, const Node& from, Step step) {
       for (size_t i = 0; i < gemAt_.size(); ++i) {
         bool left = false;
         for (const auto& g : p.gemsLeft)
-          if (std::abs(g.first - gemAt_[i].first) < 1 && std::abs(g.second - gemAt_[i].second) < 1) left = true;
+          if (std::abs(g.first - gemAt_[i].first) < 1 && std::abs(g.second - gemAt_[i].second) < 1)
+            left = true;
         if (!left) c.gems |= 1 << i;
       }
       c.fate = Child::Fate::Open;
@@ -417,7 +426,8 @@ void Search::expand(Sandbox& box, int node, std::vector<Child>& out) {
 
 bool Search::better(int frame, int jumps) const {
   if (bestNode_ < 0) return true;
-  if (limits_.best == Best::Jumps) return jumps < bestJumps_ || (jumps == bestJumps_ && frame < bestFrame_);
+  if (limits_.best == Best::Jumps)
+    return jumps < bestJumps_ || (jumps == bestJumps_ && frame < bestFrame_);
   return frame < bestFrame_ || (frame == bestFrame_ && jumps < bestJumps_);
 }
 

@@ -56,7 +56,7 @@ struct RoomMap {
 };
 
 struct SolverHooks {
-  ReplayHooks replay;                        // enter, outcome, extra state
+  ReplayHooks replay;  // enter, outcome, extra state
   std::function<Probe(engine::Game&)> probe;
   // A hash of everything that decides how play goes on from here, leaving out the jumps
   // and time counters (the search compares those itself) and what is only drawn.
@@ -75,23 +75,23 @@ struct SolverHooks {
 struct SolverProgress {
   double seconds = 0;
   long simulations = 0, expanded = 0, open = 0;
-  double closest = 0;   // the least distance left along the room seen so far
+  double closest = 0;                 // the least distance left along the room seen so far
   double closestX = 0, closestY = 0;  // where the hero was then
-  int gems = 0;         // the most gems held by a state seen so far
-  bool improved = false;  // a (better) route was just found
+  int gems = 0;                       // the most gems held by a state seen so far
+  bool improved = false;              // a (better) route was just found
   long routeJumps = 0, routeFrames = 0;
 };
 
 struct SolverLimits {
-  int beam = 64;          // states expanded together in each round
-  int maxJumps = 250;     // routes with more jumps are not searched
-  long maxFrames = 3000;  // nor routes longer than this
-  int window = 48;        // longest wait between touches the search tries in one step
+  int beam = 64;                  // states expanded together in each round
+  int maxJumps = 250;             // routes with more jumps are not searched
+  long maxFrames = 3000;          // nor routes longer than this
+  int window = 48;                // longest wait between touches the search tries in one step
   long maxSimulations = 2000000;  // children played, in all
-  double seconds = 0;     // a wall-clock limit as well (0: none); where it stops then varies
+  double seconds = 0;  // a wall-clock limit as well (0: none); where it stops then varies
   Best best = Best::None;
-  int threads = 0;        // 0: one per core
-  uint64_t seed = 1;      // the game's random seed, recorded in the replay
+  int threads = 0;    // 0: one per core
+  uint64_t seed = 1;  // the game's random seed, recorded in the replay
   std::function<void(const SolverProgress&)> progress;
   // Places to pass, in order, before heading for the gems or the exit: a designer's hint
   // where the field alone does not show the way. A waypoint counts as passed when the
@@ -102,16 +102,16 @@ struct SolverLimits {
 
 struct SolveResult {
   bool found = false;
-  Replay replay;          // when found: touches and frames, ready to record
+  Replay replay;  // when found: touches and frames, ready to record
   long simulations = 0;
   long expanded = 0;
-  long jumps = 0;         // of the route found
-  long finishFrame = 0;   // the frame in which the level finished
-  long ticks = 0;         // of the time budget, spent by then
-  bool exhausted = false;  // every state within the limits was searched
-  double budget = 0;       // the level's jumps or time budget at its start
+  long jumps = 0;           // of the route found
+  long finishFrame = 0;     // the frame in which the level finished
+  long ticks = 0;           // of the time budget, spent by then
+  bool exhausted = false;   // every state within the limits was searched
+  double budget = 0;        // the level's jumps or time budget at its start
   bool timeBudget = false;  // ... counted in ticks of 30 frames rather than jumps
-  std::string why;        // when not found
+  std::string why;          // when not found
   // When not found: the touches to the state that came closest, to watch where it sticks.
   Replay closest;
 };

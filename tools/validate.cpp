@@ -1,11 +1,10 @@
 #include "tools/validate.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <set>
-
-#include <algorithm>
-#include <cstdio>
 
 #include "core/globals.h"
 #include "core/hero_markers.h"
@@ -99,7 +98,8 @@ bool armsOnTouch(const Kind& k) {
          k.is(kindOf<tarnel::TouchTrigger>()) || k.is(kindOf<tarnel::objM2SwitchMag2>());
 }
 
-void checkStartBox(const Placement& pl, size_t hero, const std::function<void(std::string)>& problem) {
+void checkStartBox(const Placement& pl, size_t hero,
+                   const std::function<void(std::string)>& problem) {
   for (size_t i = 0; i < pl.size(); ++i) {
     if (i == hero || !armsOnTouch(*pl.at(i).kind)) continue;
     if (pl.box(i).overlaps(pl.box(hero)))
@@ -114,11 +114,11 @@ void checkStartBox(const Placement& pl, size_t hero, const std::function<void(st
 // How far the hero gets from where it stands or clings, as the reach figures give them,
 // rounded up: a check that only rejects a slide wall that no jump, fall or dash can meet.
 struct Reach {
-  double groundRise = 72;  // a held ground jump
-  double wallRise = 81;    // a wall jump
-  double airRise = 0;      // the air jump on top of either, where the hero has one
-  double across = 200;     // a jump's whole arc, with the hero's half-width on each side
-  double dashAcross = 450; // a dash off a slide wall, then an air jump, with a margin
+  double groundRise = 72;   // a held ground jump
+  double wallRise = 81;     // a wall jump
+  double airRise = 0;       // the air jump on top of either, where the hero has one
+  double across = 200;      // a jump's whole arc, with the hero's half-width on each side
+  double dashAcross = 450;  // a dash off a slide wall, then an air jump, with a margin
 };
 
 Reach reachFor(int world, int level) {
@@ -296,7 +296,8 @@ void checkCannons(const Placement& pl, const engine::SpriteBank& sprites,
       bool bursts = false;
       Box b = Placement::maskBox(ball, pl.at(i).x, pl.at(i).y);
       for (int frame = 0; !bursts && b.overlaps(inside) && frame < 100000; ++frame) {
-        for (size_t k : breakers) bursts = bursts || (b.overlaps(pl.box(k)) && pl.box(k).overlaps(inside));
+        for (size_t k : breakers)
+          bursts = bursts || (b.overlaps(pl.box(k)) && pl.box(k).overlaps(inside));
         b = {b.left + v->h, b.top + v->v, b.right + v->h, b.bottom + v->v};
       }
       if (!bursts)
@@ -315,8 +316,12 @@ struct Travel {
   bool back = false, forth = false;  // towards smaller, larger coordinates
 };
 
-Travel bothWays(tarnel::Axis axis) { return {axis, true, true}; }
-Travel down() { return {tarnel::Axis::Vertical, false, true}; }
+Travel bothWays(tarnel::Axis axis) {
+  return {axis, true, true};
+}
+Travel down() {
+  return {tarnel::Axis::Vertical, false, true};
+}
 
 // The travel of a mover in this room by its kind and the room's tables, and the marker
 // that holds it. Null when the kind is not a limit-bound mover.
@@ -324,13 +329,17 @@ const Kind* moverTravel(const Kind& k, const std::string& room, const Placement&
   using namespace tarnel;
   const Kind* portaLimit = &kindOf<objPortaLimit>();
   const Kind* m3Limit = &kindOf<objM3Limit>();
-  const int colour = k.is(kindOf<objM2Porta1>()) ? 1 : k.is(kindOf<objM2Porta2>()) ? 2
-                     : k.is(kindOf<objM2Porta3>()) ? 3 : 0;
+  const int colour = k.is(kindOf<objM2Porta1>())   ? 1
+                     : k.is(kindOf<objM2Porta2>()) ? 2
+                     : k.is(kindOf<objM2Porta3>()) ? 3
+                                                   : 0;
   if (colour) {
     if (const DoorRow* row = doorRows(colour).find(room)) t = bothWays(row->axis);
     return portaLimit;
   }
-  const int group = k.is(kindOf<objM2SerraMexida1>()) ? 1 : k.is(kindOf<objM2SerraMexida2>()) ? 2 : 0;
+  const int group = k.is(kindOf<objM2SerraMexida1>())   ? 1
+                    : k.is(kindOf<objM2SerraMexida2>()) ? 2
+                                                        : 0;
   if (group) {
     if (const Axis* axis = sawAxes(group).find(room)) t = bothWays(*axis);
     return portaLimit;
@@ -356,7 +365,8 @@ const Kind* moverTravel(const Kind& k, const std::string& room, const Placement&
   if (k.is(kindOf<objM2Bloco1>())) {
     t.axis = Axis::Vertical;
     t.forth = fieldGoesOff;
-    if (const double* lift = fieldBlockLift().find(room)) t.back = *lift < 0, t.forth = t.forth || *lift > 0;
+    if (const double* lift = fieldBlockLift().find(room))
+      t.back = *lift < 0, t.forth = t.forth || *lift > 0;
     return portaLimit;
   }
   if (k.is(kindOf<objM2Bloco3>())) {
@@ -364,10 +374,12 @@ const Kind* moverTravel(const Kind& k, const std::string& room, const Placement&
     return portaLimit;
   }
   for (int set = 1; set <= 3; ++set) {
-    const Kind& primary = set == 1 ? kindOf<objM3Picos1>() : set == 2 ? kindOf<objM3Picos2>()
-                                                                       : kindOf<objM3Picos3>();
-    const Kind& partner = set == 1 ? kindOf<objM3Picos1a>() : set == 2 ? kindOf<objM3Picos2a>()
-                                                                        : kindOf<objM3Picos3a>();
+    const Kind& primary = set == 1   ? kindOf<objM3Picos1>()
+                          : set == 2 ? kindOf<objM3Picos2>()
+                                     : kindOf<objM3Picos3>();
+    const Kind& partner = set == 1   ? kindOf<objM3Picos1a>()
+                          : set == 2 ? kindOf<objM3Picos2a>()
+                                     : kindOf<objM3Picos3a>();
     if (&k != &primary && &k != &partner) continue;
     if (const SpikeRow* row = spikeRows(set).find(room)) {
       if (&k == &primary || row->partners) t = bothWays(row->axis);
@@ -408,15 +420,15 @@ void checkMovers(const Placement& pl, const std::function<void(std::string)>& pr
       if (!pl.is(k, *marker)) continue;
       const Box& l = pl.box(k);
       // In the mover's lane, and wholly to one side of it.
-      const bool lane = across ? l.top < m.bottom && m.top < l.bottom
-                               : l.left < m.right && m.left < l.right;
+      const bool lane =
+          across ? l.top < m.bottom && m.top < l.bottom : l.left < m.right && m.left < l.right;
       if (!lane) continue;
       if (across ? l.right <= m.left : l.bottom <= m.top) before = true;
       if (across ? l.left >= m.right : l.top >= m.bottom) after = true;
     }
     auto missing = [&](const char* side) {
-      problem(pl.at(i).kind->name() + placedAt(pl.at(i)) + " has no " + marker->name() + " " + side +
-              ": every mover needs limit markers on both sides of its travel");
+      problem(pl.at(i).kind->name() + placedAt(pl.at(i)) + " has no " + marker->name() + " " +
+              side + ": every mover needs limit markers on both sides of its travel");
     };
     if (t.back && !before) missing(across ? "to its left" : "above it");
     if (t.forth && !after) missing(across ? "to its right" : "below it");
@@ -475,8 +487,8 @@ std::vector<std::string> validateLevel(const engine::RoomData& room, const Level
   for (long side : {0L, cols - 1}) {
     for (long r = 0; r < rows; ++r) {
       if (!solidCells.count({side, r})) {
-        problem(std::string("its ") + (side == 0 ? "left" : "right") +
-                " side is open at row " + std::to_string(r + 1));
+        problem(std::string("its ") + (side == 0 ? "left" : "right") + " side is open at row " +
+                std::to_string(r + 1));
         break;
       }
     }
@@ -484,7 +496,8 @@ std::vector<std::string> validateLevel(const engine::RoomData& room, const Level
   for (const std::string& d : rules.requiredDevices)
     if (counts[d] == 0) problem("its device tables name " + d + ", but the room has none");
   for (const std::string& d : rules.idleDevices)
-    if (counts[d] > 0) problem("holds " + d + ", which no table of this room names: it would do nothing");
+    if (counts[d] > 0)
+      problem("holds " + d + ", which no table of this room names: it would do nothing");
 
   const Placement placed(room, sprites);
   if (hero && counts[heroName] == 1) checkStartBox(placed, heroIndex, problem);
@@ -546,7 +559,8 @@ void addDeviceRules(const std::string& room, LevelRules& rules) {
   place(tarnel::sawAxes(2).has(room), {"objM2SerraMexida2"});
   // Switch 1 either cuts its beams for a time or, where it lets the moving beam loose,
   // has no time at all.
-  place(tarnel::laser1Times().has(room) || tarnel::laserReleases().has(room), {"objM2SwitchLaser1"});
+  place(tarnel::laser1Times().has(room) || tarnel::laserReleases().has(room),
+        {"objM2SwitchLaser1"});
   place(tarnel::laser2Times().has(room), {"objM2SwitchLaser2"});
   place(tarnel::laserSweeps().has(room), {"objM2LaserMove"});
   const char* doorSwitches[] = {"objM2Switch1", "objM2Switch2", "objM2Switch3"};

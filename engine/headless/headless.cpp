@@ -18,7 +18,9 @@ std::vector<int> Graphics::takeLostSurfaces() {
 void Audio::playSound(const std::string& name, int priority) {
   events.push_back({"sound", name, static_cast<double>(priority)});
 }
-void Audio::stopSound(const std::string& name) { events.push_back({"stop", name, 0}); }
+void Audio::stopSound(const std::string& name) {
+  events.push_back({"stop", name, 0});
+}
 bool Audio::soundPlaying(const std::string& name) const {
   // Headless sounds last no time; a test asks what was played instead.
   return false;
@@ -76,6 +78,8 @@ void Input::press(double displayX, double displayY) {
   y_ = displayY;
 }
 
-void Input::release() { releaseNext_ = true; }
+void Input::release() {
+  releaseNext_ = true;
+}
 
 }  // namespace engine::headless

@@ -23,7 +23,7 @@ class Graphics : public engine::Graphics {
   uint64_t frames = 0;
   int releases = 0;
   std::vector<const Sprite*> prefetched;  // the last art asked for ahead
-  bool keep = true;  // copy the last frame (off for speed)
+  bool keep = true;                       // copy the last frame (off for speed)
 
  private:
   std::vector<int> lost_;

@@ -16,7 +16,7 @@ namespace {
 // of effects together still have headroom; whatever piles up beyond that (a burst of
 // effects over a loud bar) is held under the ceiling by the limiter on the output.
 constexpr double kEffectsLevel = 0.7, kMusicLevel = 0.55;
-constexpr float kCeiling = 0.94f;     // about -0.5 dBFS
+constexpr float kCeiling = 0.94f;  // about -0.5 dBFS
 constexpr float kReleaseSeconds = 0.12f;
 
 }  // namespace
@@ -30,9 +30,12 @@ void Audio::limit(void* self, Uint8* stream, int len) {
     const int ch = std::max(1, a.outChannels_);
     for (size_t i = 0; i + ch <= count; i += ch) {
       float peak = 0;
-      for (int c = 0; c < ch; ++c) peak = std::max(peak, std::fabs(static_cast<float>(samples[i + c])) / full);
+      for (int c = 0; c < ch; ++c)
+        peak = std::max(peak, std::fabs(static_cast<float>(samples[i + c])) / full);
       if (peak * a.limiterGain_ > kCeiling) a.limiterGain_ = kCeiling / peak;
-      for (int c = 0; c < ch; ++c) samples[i + c] = static_cast<std::remove_reference_t<decltype(samples[0])>>(samples[i + c] * a.limiterGain_);
+      for (int c = 0; c < ch; ++c)
+        samples[i + c] = static_cast<std::remove_reference_t<decltype(samples[0])>>(samples[i + c] *
+                                                                                    a.limiterGain_);
       a.limiterGain_ += (1.0f - a.limiterGain_) * release;
     }
   };

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
+#include <time.h>
 
 #include <algorithm>
 #include <cmath>
@@ -10,7 +11,6 @@
 #include <numbers>
 #include <set>
 #include <thread>
-#include <time.h>
 
 #include "engine/sdl/interpolate.h"
 #include "engine/sdl/svg.h"
@@ -49,7 +49,9 @@ SDL_Color toColour(Colour c, double alpha) {
           static_cast<Uint8>(c & 255), static_cast<Uint8>(std::lround(a * 255))};
 }
 
-int px(double v) { return static_cast<int>(std::lround(v)); }
+int px(double v) {
+  return static_cast<int>(std::lround(v));
+}
 
 // Milliseconds of this thread's own CPU where the platform counts them (so that a busy
 // machine does not lengthen them), else of the clock.
@@ -79,12 +81,24 @@ SDL_Color placeholderColour(const std::string& name) {
   const double x = 1 - std::fabs(std::fmod(hue, 2.0) - 1);
   double r = 0, g = 0, b = 0;
   switch (static_cast<int>(hue)) {
-    case 0: r = 1, g = x; break;
-    case 1: r = x, g = 1; break;
-    case 2: g = 1, b = x; break;
-    case 3: g = x, b = 1; break;
-    case 4: r = x, b = 1; break;
-    default: r = 1, b = x; break;
+    case 0:
+      r = 1, g = x;
+      break;
+    case 1:
+      r = x, g = 1;
+      break;
+    case 2:
+      g = 1, b = x;
+      break;
+    case 3:
+      g = x, b = 1;
+      break;
+    case 4:
+      r = x, b = 1;
+      break;
+    default:
+      r = 1, b = x;
+      break;
   }
   auto c = [](double v) { return static_cast<Uint8>(60 + v * 180); };
   return {c(r), c(g), c(b), 255};
@@ -116,7 +130,8 @@ void Graphics::attach(SDL_Renderer* renderer) {
   surfaces_.clear();
   r_ = renderer;
   premultiplied_ = false;
-  if (SDL_Texture* probe = SDL_CreateTexture(r_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_STATIC, 1, 1)) {
+  if (SDL_Texture* probe =
+          SDL_CreateTexture(r_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_STATIC, 1, 1)) {
     premultiplied_ = SDL_SetTextureBlendMode(probe, premultipliedMode_) == 0;
     SDL_DestroyTexture(probe);
   }
@@ -171,7 +186,8 @@ SDL_Texture* Graphics::reuseTexture(Uint32 format, int w, int h) {
   for (auto it = released_.rbegin(); it != released_.rend(); ++it) {
     int tw = 0, th = 0;
     Uint32 tf = 0;
-    if (SDL_QueryTexture(it->first, &tf, nullptr, &tw, &th) == 0 && tf == format && tw == w && th == h) {
+    if (SDL_QueryTexture(it->first, &tf, nullptr, &tw, &th) == 0 && tf == format && tw == w &&
+        th == h) {
       SDL_Texture* t = it->first;
       releasedBytes_ -= std::min(releasedBytes_, it->second);
       released_.erase(std::next(it).base());
@@ -238,7 +254,8 @@ Graphics::SpriteArt& Graphics::art(const Sprite* s) {
   static std::set<std::string> reported;
   if (!std::filesystem::exists(s->file)) {
     if (reported.insert(s->name).second)
-      SDL_Log("tarnel: sprite %s has no art at %s; drawn as a box", s->name.c_str(), s->file.c_str());
+      SDL_Log("tarnel: sprite %s has no art at %s; drawn as a box", s->name.c_str(),
+              s->file.c_str());
     return a;
   }
   SDL_RendererInfo info{};
@@ -289,7 +306,9 @@ SDL_Texture* Graphics::upload(const RasterCache::Raster& raster) {
       return t;
     }
     check(SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND), "SDL_SetTextureBlendMode");
-    it = textures_.emplace(px, SharedTexture{t, raster, 0, 0, static_cast<size_t>(px->w) * px->h * 4}).first;
+    it = textures_
+             .emplace(px, SharedTexture{t, raster, 0, 0, static_cast<size_t>(px->w) * px->h * 4})
+             .first;
   }
   SharedTexture& st = it->second;
   if (st.rows < px->h) {
@@ -297,12 +316,14 @@ SDL_Texture* Graphics::upload(const RasterCache::Raster& raster) {
     // least one a render so that even a huge picture gets there.
     const int band = std::max(1, (1 << 20) / std::max(1, px->pitch));
     while (st.rows < px->h) {
-      if (!waitForArt_ && bandsThisRender_ > 0 && artMs_ + threadMs() - opStart_ >= kRenderArtMs) break;
+      if (!waitForArt_ && bandsThisRender_ > 0 && artMs_ + threadMs() - opStart_ >= kRenderArtMs)
+        break;
       const int rows = waitForArt_ ? px->h - st.rows : std::min(band, px->h - st.rows);
       const SDL_Rect r{0, st.rows, px->w, rows};
-      check(SDL_UpdateTexture(st.texture, &r, static_cast<const Uint8*>(px->pixels) + st.rows * px->pitch,
-                              px->pitch),
-            "SDL_UpdateTexture");
+      check(
+          SDL_UpdateTexture(st.texture, &r,
+                            static_cast<const Uint8*>(px->pixels) + st.rows * px->pitch, px->pitch),
+          "SDL_UpdateTexture");
       st.rows += rows;
       ++bandsThisRender_;
     }
@@ -404,7 +425,8 @@ TTF_Font* Graphics::font(int pixels) {
 bool Graphics::setDrawBlend(Blend b, SDL_Color& colour) {
   if (b == Blend::Subtract) {
     // The source's opacity scales how much it takes away.
-    colour = {static_cast<Uint8>(colour.r * colour.a / 255), static_cast<Uint8>(colour.g * colour.a / 255),
+    colour = {static_cast<Uint8>(colour.r * colour.a / 255),
+              static_cast<Uint8>(colour.g * colour.a / 255),
               static_cast<Uint8>(colour.b * colour.a / 255), 255};
     if (!subtractFallback_ && SDL_SetRenderDrawBlendMode(r_, subtract_) == 0) return true;
     if (!subtractLogged_) {
@@ -427,7 +449,8 @@ bool Graphics::setDrawBlend(Blend b, SDL_Color& colour) {
 bool Graphics::setTextureBlend(SDL_Texture* t, Blend b, SDL_Color& colour) {
   SDL_BlendMode mode = b == Blend::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
   if (b == Blend::Subtract) {
-    colour = {static_cast<Uint8>(colour.r * colour.a / 255), static_cast<Uint8>(colour.g * colour.a / 255),
+    colour = {static_cast<Uint8>(colour.r * colour.a / 255),
+              static_cast<Uint8>(colour.g * colour.a / 255),
               static_cast<Uint8>(colour.b * colour.a / 255), 255};
     mode = subtract_;
     if (subtractFallback_ || SDL_SetTextureBlendMode(t, mode) != 0) {
@@ -483,8 +506,8 @@ void Graphics::drawPlaceholder(const Sprite* s, const double c[8], SDL_Color col
     const double len = std::hypot(dx, dy);
     if (len <= 0) continue;
     const double nx = -dy / len, ny = dx / len;
-    const double q[8] = {c[2 * i], c[2 * i + 1], c[2 * j], c[2 * j + 1], c[2 * j] + nx,
-                         c[2 * j + 1] + ny, c[2 * i] + nx, c[2 * i + 1] + ny};
+    const double q[8] = {c[2 * i],      c[2 * i + 1],      c[2 * j],      c[2 * j + 1],
+                         c[2 * j] + nx, c[2 * j + 1] + ny, c[2 * i] + nx, c[2 * i + 1] + ny};
     fillPolygon(q, 4, edge, SDL_BLENDMODE_BLEND);
   }
 }
@@ -493,16 +516,35 @@ void Graphics::drawPlaceholder(const Sprite* s, const double c[8], SDL_Color col
 
 void Graphics::draw(const DrawCommand& c, const Transform& xf, const ViewRect& view) {
   switch (c.type) {
-    case DrawCommand::SpriteFrame: drawSprite(c, xf); break;
-    case DrawCommand::SpriteStretched: drawStretched(c, xf); break;
-    case DrawCommand::Tiled: drawTiled(c, xf, view); break;
-    case DrawCommand::Rect: drawRect(c, xf); break;
-    case DrawCommand::Circle: drawCircle(c, xf); break;
-    case DrawCommand::Text: drawText(c, xf); break;
-    case DrawCommand::Strip: drawStrip(c, xf, false); break;
-    case DrawCommand::TexturedStrip: drawStrip(c, xf, true); break;
-    case DrawCommand::DrawSurface: drawSurface(c, xf); break;
-    default: break;
+    case DrawCommand::SpriteFrame:
+      drawSprite(c, xf);
+      break;
+    case DrawCommand::SpriteStretched:
+      drawStretched(c, xf);
+      break;
+    case DrawCommand::Tiled:
+      drawTiled(c, xf, view);
+      break;
+    case DrawCommand::Rect:
+      drawRect(c, xf);
+      break;
+    case DrawCommand::Circle:
+      drawCircle(c, xf);
+      break;
+    case DrawCommand::Text:
+      drawText(c, xf);
+      break;
+    case DrawCommand::Strip:
+      drawStrip(c, xf, false);
+      break;
+    case DrawCommand::TexturedStrip:
+      drawStrip(c, xf, true);
+      break;
+    case DrawCommand::DrawSurface:
+      drawSurface(c, xf);
+      break;
+    default:
+      break;
   }
 }
 
@@ -533,13 +575,15 @@ void Graphics::drawSprite(const DrawCommand& c, const Transform& xf) {
   // The origin, within the possibly mirrored picture.
   const double cx = (c.xscale < 0 ? s->width - s->xorigin : s->xorigin) * ax * xf.sx;
   const double cy = (c.yscale < 0 ? s->height - s->yorigin : s->yorigin) * ay * xf.sy;
-  const int flip = (c.xscale < 0 ? SDL_FLIP_HORIZONTAL : 0) | (c.yscale < 0 ? SDL_FLIP_VERTICAL : 0);
+  const int flip =
+      (c.xscale < 0 ? SDL_FLIP_HORIZONTAL : 0) | (c.yscale < 0 ? SDL_FLIP_VERTICAL : 0);
   SDL_FRect dst{static_cast<float>(xf.X(c.x) - cx), static_cast<float>(xf.Y(c.y) - cy),
                 static_cast<float>(w), static_cast<float>(h)};
   if (std::fmod(c.angle, 360.0) == 0) {
     // Unturned art lands on whole pixels, so that tiles meet without seams.
     const double l = std::round(dst.x), tp = std::round(dst.y);
-    dst = {static_cast<float>(l), static_cast<float>(tp), static_cast<float>(std::round(dst.x + w) - l),
+    dst = {static_cast<float>(l), static_cast<float>(tp),
+           static_cast<float>(std::round(dst.x + w) - l),
            static_cast<float>(std::round(dst.y + h) - tp)};
   }
   SDL_FPoint centre{static_cast<float>(xf.X(c.x) - dst.x), static_cast<float>(xf.Y(c.y) - dst.y)};
@@ -635,8 +679,11 @@ void Graphics::drawRect(const DrawCommand& c, const Transform& xf) {
     return;
   }
   // A line one room unit wide (at least a pixel), inside the rectangle.
-  const double wx = std::min(std::max(1.0, xf.sx), (r - l) / 2), wy = std::min(std::max(1.0, xf.sy), (b - t) / 2);
-  const double bands[4][4] = {{l, t, r, t + wy}, {l, b - wy, r, b}, {l, t + wy, l + wx, b - wy},
+  const double wx = std::min(std::max(1.0, xf.sx), (r - l) / 2),
+               wy = std::min(std::max(1.0, xf.sy), (b - t) / 2);
+  const double bands[4][4] = {{l, t, r, t + wy},
+                              {l, b - wy, r, b},
+                              {l, t + wy, l + wx, b - wy},
                               {r - wx, t + wy, r, b - wy}};
   for (const auto& k : bands) {
     const double q[8] = {k[0], k[1], k[2], k[1], k[2], k[3], k[0], k[3]};
@@ -661,7 +708,8 @@ void Graphics::drawCircle(const DrawCommand& c, const Transform& xf) {
       if (i > 0) idx.insert(idx.end(), {0, i, i + 1});
     }
   } else {
-    const double ix = std::max(0.0, rx - std::max(1.0, xf.sx)), iy = std::max(0.0, ry - std::max(1.0, xf.sy));
+    const double ix = std::max(0.0, rx - std::max(1.0, xf.sx)),
+                 iy = std::max(0.0, ry - std::max(1.0, xf.sy));
     for (int i = 0; i <= n; ++i) {
       const double a = 2 * std::numbers::pi * i / n, ca = std::cos(a), sa = std::sin(a);
       xy.insert(xy.end(), {static_cast<float>(cx + rx * ca), static_cast<float>(cy + ry * sa),
@@ -687,7 +735,7 @@ void Graphics::drawText(const DrawCommand& c, const Transform& xf) {
     if (!f) return;
     SDL_Surface* surf = nullptr;
     if (lines) {
-      TTF_SetFontWrappedAlign(f, align == 'l' ? TTF_WRAPPED_ALIGN_LEFT
+      TTF_SetFontWrappedAlign(f, align == 'l'   ? TTF_WRAPPED_ALIGN_LEFT
                                  : align == 'c' ? TTF_WRAPPED_ALIGN_CENTER
                                                 : TTF_WRAPPED_ALIGN_RIGHT);
       surf = TTF_RenderUTF8_Blended_Wrapped(f, c.text.c_str(), {255, 255, 255, 255}, 0);

@@ -92,7 +92,7 @@ class Graphics : public engine::Graphics {
     int w = 0, h = 0;  // pixels of one frame
     std::vector<SDL_Texture*> frames;
     std::vector<SDL_Surface*> pixels;  // the raster each frame's texture was made from
-    std::vector<uint64_t> used;  // render of the last draw, per frame
+    std::vector<uint64_t> used;        // render of the last draw, per frame
   };
   // One texture per distinct raster, shared by the frames that look the same.
   struct SharedTexture {
@@ -104,8 +104,8 @@ class Graphics : public engine::Graphics {
   };
   struct Surface {
     SDL_Texture* texture = nullptr;
-    double w = 0, h = 0;  // room units
-    double scale = 1;     // pixels per room unit
+    double w = 0, h = 0;   // room units
+    double scale = 1;      // pixels per room unit
     uint64_t lastUse = 0;  // logic frame
   };
   struct Text {

@@ -39,7 +39,9 @@ void TouchFeed::feed(const SDL_Event& e) {
     const double sy = map_.windowH > 0 ? map_.drawH / map_.windowH : 1;
     map_.toDisplay(wx * sx, wy * sy, dx, dy);
   };
-  auto fingerAt = [&](float fx, float fy) { map_.toDisplay(fx * map_.drawW, fy * map_.drawH, dx, dy); };
+  auto fingerAt = [&](float fx, float fy) {
+    map_.toDisplay(fx * map_.drawW, fy * map_.drawH, dx, dy);
+  };
   switch (e.type) {
     case SDL_MOUSEBUTTONDOWN:
       // Mouse events SDL makes up from fingers would count the touch twice.

@@ -15,7 +15,7 @@ struct ScreenMap {
   double windowW = 896, windowH = 504;  // window size in points (mouse coordinates)
   double drawW = 896, drawH = 504;      // drawable size in pixels
   double portX = 0, portY = 0, portW = 896, portH = 504;  // the view's rectangle, pixels
-  double displayW = 896, displayH = 504;  // the display size the game is told
+  double displayW = 896, displayH = 504;                  // the display size the game is told
   // A drawable pixel as the game's display coordinates (0 .. displayW across the view).
   void toDisplay(double px, double py, double& dx, double& dy) const;
 };

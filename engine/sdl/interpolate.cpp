@@ -7,9 +7,13 @@ namespace engine::sdl {
 
 namespace {
 
-double lerp(double a, double b, double t) { return a + (b - a) * t; }
+double lerp(double a, double b, double t) {
+  return a + (b - a) * t;
+}
 
-bool near(double a, double b) { return std::fabs(b - a) <= kMaxInterpolatedJump; }
+bool near(double a, double b) {
+  return std::fabs(b - a) <= kMaxInterpolatedJump;
+}
 
 // Whether a command lies between SetTarget and ResetTarget, so it draws into a surface.
 std::vector<bool> insideSurface(const Frame& f) {

@@ -36,8 +36,7 @@ bool isOpenableUrl(const std::string& url) {
   const size_t rest = https ? 8 : http ? 7 : 0;
   if (rest == 0 || url.size() <= rest) return false;
   // No spaces or control characters: the address goes to the system as it stands.
-  return std::none_of(url.begin(), url.end(),
-                      [](unsigned char c) { return c <= ' ' || c == 127; });
+  return std::none_of(url.begin(), url.end(), [](unsigned char c) { return c <= ' ' || c == 127; });
 }
 
 std::string LocalService::logPath() const {
@@ -71,7 +70,8 @@ Platform::Platform(std::string dataDir, std::string osOverride)
     : os_(osOverride.empty() ? osNameFor(SDL_GetPlatform()) : std::move(osOverride)),
       service_(std::move(dataDir)) {
   opener = [](const std::string& url) {
-    if (SDL_OpenURL(url.c_str()) != 0) SDL_Log("tarnel: cannot open %s: %s", url.c_str(), SDL_GetError());
+    if (SDL_OpenURL(url.c_str()) != 0)
+      SDL_Log("tarnel: cannot open %s: %s", url.c_str(), SDL_GetError());
   };
 }
 

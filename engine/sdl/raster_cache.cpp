@@ -21,7 +21,8 @@ size_t sizeOf(const SDL_Surface* s) {
 }
 
 uint64_t contentHash(const SDL_Surface* s) {
-  uint64_t h = 1469598103934665603ull ^ (static_cast<uint64_t>(s->w) << 32 | static_cast<uint32_t>(s->h));
+  uint64_t h =
+      1469598103934665603ull ^ (static_cast<uint64_t>(s->w) << 32 | static_cast<uint32_t>(s->h));
   const size_t n = sizeOf(s) / 8;
   const uint64_t* p = static_cast<const uint64_t*>(s->pixels);
   for (size_t i = 0; i < n; ++i) h = (h ^ p[i]) * 1099511628211ull;
@@ -30,7 +31,8 @@ uint64_t contentHash(const SDL_Surface* s) {
 
 bool samePixels(const SDL_Surface* a, const SDL_Surface* b) {
   return a->w == b->w && a->h == b->h && a->pitch == b->pitch &&
-         a->format->format == b->format->format && std::memcmp(a->pixels, b->pixels, sizeOf(a)) == 0;
+         a->format->format == b->format->format &&
+         std::memcmp(a->pixels, b->pixels, sizeOf(a)) == 0;
 }
 
 }  // namespace

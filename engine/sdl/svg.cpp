@@ -50,7 +50,8 @@ std::string svgFrame(const std::string& svg, int frames, int frame, int outW, in
   double width = 0, height = 0;
   double vb[4] = {0, 0, 0, 0};
   bool haveBox = false;
-  for (auto it = std::sregex_iterator(tag.begin(), tag.end(), attr); it != std::sregex_iterator(); ++it) {
+  for (auto it = std::sregex_iterator(tag.begin(), tag.end(), attr); it != std::sregex_iterator();
+       ++it) {
     const std::string name = (*it)[1];
     std::string value = (*it)[2];
     value = value.substr(1, value.size() - 2);
@@ -61,8 +62,9 @@ std::string svgFrame(const std::string& svg, int frames, int frame, int outW, in
     } else if (name == "viewBox") {
       for (char& c : value)
         if (c == ',') c = ' ';
-      haveBox = std::sscanf(value.c_str(), "%lf %lf %lf %lf", &vb[0], &vb[1], &vb[2], &vb[3]) == 4 &&
-                vb[2] > 0 && vb[3] > 0;
+      haveBox =
+          std::sscanf(value.c_str(), "%lf %lf %lf %lf", &vb[0], &vb[1], &vb[2], &vb[3]) == 4 &&
+          vb[2] > 0 && vb[3] > 0;
     } else {
       kept += " " + it->str();
     }
@@ -76,8 +78,8 @@ std::string svgFrame(const std::string& svg, int frames, int frame, int outW, in
   if (frames < 1) frames = 1;
   const double fw = vb[2] / frames;
   char box[256];
-  std::snprintf(box, sizeof box, " width=\"%d\" height=\"%d\" viewBox=\"%.6g %.6g %.6g %.6g\"", outW,
-                outH, vb[0] + fw * frame, vb[1], fw, vb[3]);
+  std::snprintf(box, sizeof box, " width=\"%d\" height=\"%d\" viewBox=\"%.6g %.6g %.6g %.6g\"",
+                outW, outH, vb[0] + fw * frame, vb[1], fw, vb[3]);
   const bool empty = !tag.empty() && tag.back() == '/';
   std::string head = svg.substr(0, start) + "<svg" + kept + box + (empty ? "/" : "");
   if (const std::string body = frameShapes(svg, end, frame); !body.empty())

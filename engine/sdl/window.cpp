@@ -45,12 +45,14 @@ Window::Window(const WindowOptions& o) : options_(o) {
   IMG_Init(IMG_INIT_PNG);
   if (TTF_Init() != 0) SDL_Log("tarnel: no text: %s", TTF_GetError());
   const std::filesystem::path assets(o.assetsDir);
-  graphics_ = std::make_unique<Graphics>(renderer_, (assets / "fonts" / "Comfortaa-Bold.ttf").string());
+  graphics_ =
+      std::make_unique<Graphics>(renderer_, (assets / "fonts" / "Comfortaa-Bold.ttf").string());
   platform_ = std::make_unique<Platform>(o.dataDir, o.os);
   platform_->reset = [this](int aa, bool vsync) { resetDisplay(aa, vsync); };
   platform_->aaLevels = aaLevels_;
-  audio_ = o.audio ? std::make_unique<Audio>((assets / "sounds").string(), (assets / "music").string())
-                   : nullptr;
+  audio_ = o.audio
+               ? std::make_unique<Audio>((assets / "sounds").string(), (assets / "music").string())
+               : nullptr;
   if (!audio_) audio_ = std::make_unique<Audio>("", "", 0);
   input_.onEvent = [this](const SDL_Event& e) { onEvent(e); };
   measure();
@@ -71,7 +73,8 @@ void Window::open(int w, int h, Uint32 extraFlags, int samples) {
     SDL_Log("tarnel: no GPU renderer (%s); drawing in software", SDL_GetError());
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
   }
-  if (!renderer_) throw std::runtime_error(std::string("cannot make a renderer: ") + SDL_GetError());
+  if (!renderer_)
+    throw std::runtime_error(std::string("cannot make a renderer: ") + SDL_GetError());
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(renderer_, &info);
   vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
@@ -102,7 +105,8 @@ void Window::resetDisplay(int antiAlias, bool vsync) {
   }
   int w = options_.width, h = options_.height;
   SDL_GetWindowSize(window_, &w, &h);
-  const Uint32 keep = SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MAXIMIZED);
+  const Uint32 keep =
+      SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MAXIMIZED);
   const int levels = aaLevels_;
   graphics_->attach(nullptr);
   SDL_DestroyRenderer(renderer_);
@@ -131,7 +135,9 @@ Window::~Window() {
   SDL_Quit();
 }
 
-engine::Backend Window::backend() { return {graphics_.get(), audio_.get(), &input_, platform_.get()}; }
+engine::Backend Window::backend() {
+  return {graphics_.get(), audio_.get(), &input_, platform_.get()};
+}
 
 // The display is what the window can draw on, in pixels; the touch map follows the view.
 void Window::measure() {
@@ -173,17 +179,26 @@ void Window::onEvent(const SDL_Event& e) {
   if (e.type == SDL_WINDOWEVENT) {
     switch (e.window.event) {
       case SDL_WINDOWEVENT_FOCUS_LOST:
-      case SDL_WINDOWEVENT_MINIMIZED: audio_->suspend(); break;
+      case SDL_WINDOWEVENT_MINIMIZED:
+        audio_->suspend();
+        break;
       case SDL_WINDOWEVENT_FOCUS_GAINED:
-      case SDL_WINDOWEVENT_RESTORED: audio_->resume(); break;
+      case SDL_WINDOWEVENT_RESTORED:
+        audio_->resume();
+        break;
       case SDL_WINDOWEVENT_SIZE_CHANGED:
-      case SDL_WINDOWEVENT_RESIZED: measure(); break;
-      default: break;
+      case SDL_WINDOWEVENT_RESIZED:
+        measure();
+        break;
+      default:
+        break;
     }
   }
 }
 
-void Window::pumpEvents() { input_.pump(); }
+void Window::pumpEvents() {
+  input_.pump();
+}
 
 void Window::present(double t) {
   measure();
@@ -196,8 +211,8 @@ void Window::present(double t) {
 
 bool Window::screenshot(const std::string& path) {
   const int w = options_.width, h = options_.height;
-  SDL_Texture* target = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                          SDL_TEXTUREACCESS_TARGET, w, h);
+  SDL_Texture* target =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
   if (!target) {
     SDL_Log("tarnel: cannot make the screenshot's canvas: %s", SDL_GetError());
     return false;
@@ -219,7 +234,9 @@ bool Window::screenshot(const std::string& path) {
   return ok;
 }
 
-bool Window::minimised() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0; }
+bool Window::minimised() const {
+  return (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0;
+}
 
 int Window::refreshRate() const {
   SDL_DisplayMode mode{};

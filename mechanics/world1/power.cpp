@@ -9,10 +9,9 @@ namespace tarnel {
 
 const RoomTable<PowerTimes>& switch1Times() {
   static const RoomTable<PowerTimes> table{
-      {"M1L21", {150, 90}},   {"M1L22", {380, 320}}, {"M1L23", {300, 240}},
-      {"M1L24", {550, 490}},  {"M1L25", {520, 460}}, {"M1L26", {550, 490}},
-      {"M1L27", {1100, 1040}}, {"M1L28", {1000, 940}}, {"M1L29", {115, 55}},
-      {"M1L30", {300, 240}},
+      {"M1L21", {150, 90}},  {"M1L22", {380, 320}}, {"M1L23", {300, 240}},   {"M1L24", {550, 490}},
+      {"M1L25", {520, 460}}, {"M1L26", {550, 490}}, {"M1L27", {1100, 1040}}, {"M1L28", {1000, 940}},
+      {"M1L29", {115, 55}},  {"M1L30", {300, 240}},
   };
   return table;
 }
@@ -33,7 +32,9 @@ void showPower(engine::Room& room, const char* image) {
   room.backgrounds()[0].image = room.game().sprite(image);
 }
 
-bool isTwoSwitchRoom(const engine::Room& room) { return switch2Times().has(room.name()); }
+bool isTwoSwitchRoom(const engine::Room& room) {
+  return switch2Times().has(room.name());
+}
 
 double switchActive(engine::Room& room, const engine::Kind& kind) {
   engine::Instance* s = room.first(kind);
@@ -58,23 +59,31 @@ std::optional<int> PowerSwitch::pressTime() const {
   return std::nullopt;
 }
 
-void PowerSwitch::timer1() { game().audio().playSound("sndElecon", 2); }
+void PowerSwitch::timer1() {
+  game().audio().playSound("sndElecon", 2);
+}
 
 // ---- switch 1 ---------------------------------------------------------------------------
 
-const RoomTable<PowerTimes>& objM1Switch::times() const { return switch1Times(); }
+const RoomTable<PowerTimes>& objM1Switch::times() const {
+  return switch1Times();
+}
 
-void objM1Switch::onAnyTouch() { setVeil(room(), &objM1LightsOut::active, 1); }
+void objM1Switch::onAnyTouch() {
+  setVeil(room(), &objM1LightsOut::active, 1);
+}
 
 void objM1Switch::pressed() {
   room().deactivate<objM1Electric>();
   armWarning();
-  const bool both = isTwoSwitchRoom(room()) && switchActive(room(), engine::kindOf<objM1Switch2>()) == 1;
+  const bool both =
+      isTwoSwitchRoom(room()) && switchActive(room(), engine::kindOf<objM1Switch2>()) == 1;
   showPower(room(), both ? "backM1Dark" : "backM1Dim");
 }
 
 void objM1Switch::released() {
-  const bool other = isTwoSwitchRoom(room()) && switchActive(room(), engine::kindOf<objM1Switch2>()) == 1;
+  const bool other =
+      isTwoSwitchRoom(room()) && switchActive(room(), engine::kindOf<objM1Switch2>()) == 1;
   showPower(room(), other ? "backM1Dim" : "backM1Lit");
   room().activate<objM1Electric>();
   setVeil(room(), &objM1LightsOut::active, 0);
@@ -82,7 +91,9 @@ void objM1Switch::released() {
 
 // ---- switch 2 ---------------------------------------------------------------------------
 
-const RoomTable<PowerTimes>& objM1Switch2::times() const { return switch2Times(); }
+const RoomTable<PowerTimes>& objM1Switch2::times() const {
+  return switch2Times();
+}
 
 void objM1Switch2::onAnyTouch() {
   setVeil(room(), &objM1LightsOut::active1, 1);
@@ -115,14 +126,20 @@ void objM1LightsOut::onDraw() {
   d.alpha = 1;
 }
 
-TARNEL_SETUP(objM1Electric) { k.sprite("sprtM1Electric").family<objHazard>(); }
-TARNEL_SETUP(objM1Electric2) { k.sprite("sprtM1Electric2").family<objHazard>(); }
+TARNEL_SETUP(objM1Electric) {
+  k.sprite("sprtM1Electric").family<objHazard>();
+}
+TARNEL_SETUP(objM1Electric2) {
+  k.sprite("sprtM1Electric2").family<objHazard>();
+}
 TARNEL_SETUP(objM1Switch) {
   k.sprite("sprtM1Switch").onContact<objPlayer>(&objM1Switch::touched);
 }
 TARNEL_SETUP(objM1Switch2) {
   k.sprite("sprtM1Switch").onContact<objPlayer>(&objM1Switch2::touched);
 }
-TARNEL_SETUP(objM1LightsOut) { k.depth(layer::kLevelVeil); }
+TARNEL_SETUP(objM1LightsOut) {
+  k.depth(layer::kLevelVeil);
+}
 
 }  // namespace tarnel

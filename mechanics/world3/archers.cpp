@@ -47,12 +47,24 @@ const RoomList& archer2ShootsLeft() {
   return rooms;
 }
 
-const RoomTable<ArcherStart>& objM3Archer::starts() const { return archerStarts(1); }
-const RoomTable<ArcherStart>& objM3Archer2::starts() const { return archerStarts(2); }
-const RoomTable<int>& objM3Archer::periods() const { return archerPeriods(1); }
-const RoomTable<int>& objM3Archer2::periods() const { return archerPeriods(2); }
-const RoomTable<double>& objM3SetaDir::speeds() const { return arrowSpeeds(false); }
-const RoomTable<double>& objSetaLeft::speeds() const { return arrowSpeeds(true); }
+const RoomTable<ArcherStart>& objM3Archer::starts() const {
+  return archerStarts(1);
+}
+const RoomTable<ArcherStart>& objM3Archer2::starts() const {
+  return archerStarts(2);
+}
+const RoomTable<int>& objM3Archer::periods() const {
+  return archerPeriods(1);
+}
+const RoomTable<int>& objM3Archer2::periods() const {
+  return archerPeriods(2);
+}
+const RoomTable<double>& objM3SetaDir::speeds() const {
+  return arrowSpeeds(false);
+}
+const RoomTable<double>& objSetaLeft::speeds() const {
+  return arrowSpeeds(true);
+}
 
 const RoomTable<int>& archerTriggerDelays() {
   static const RoomTable<int> table{

@@ -143,8 +143,8 @@ const RoomTable<ArcherStart>& archerStarts(int archer);  // objM3Archer (1), obj
 const RoomTable<int>& archerPeriods(int archer);
 const RoomTable<double>& arrowSpeeds(bool left);  // objM3SetaDir, or objSetaLeft
 const RoomList& archer2ShootsLeft();              // where objM3Archer2 shoots objSetaLeft
-const RoomTable<int>& archerTriggerDelays();   // objM3Trigger
-const RoomTable<int>& archer2TriggerDelays();  // objM3Trigger2
+const RoomTable<int>& archerTriggerDelays();      // objM3Trigger
+const RoomTable<int>& archer2TriggerDelays();     // objM3Trigger2
 const RoomTable<std::string>& leapPaths();
 // The kind a leaper becomes at its path's end, by level (none: it stays a leaper).
 const engine::Kind* leaperBecomes(const std::string& room);

@@ -1,9 +1,9 @@
 // The command line: numbers are whole, in range and nothing else.
+#include "app/options.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
-
-#include "app/options.h"
 
 namespace {
 std::optional<tarnel::Options> parse(std::vector<std::string> args, std::string& error) {
@@ -16,11 +16,20 @@ std::optional<tarnel::Options> parse(std::vector<std::string> args, std::string&
 
 TEST(Options, NumbersOutOfRangeOrWithTextAfterThemAreRefused) {
   const std::vector<std::vector<std::string>> bad = {
-      {"--frames", "99999999999999999999"}, {"--frames", "2600000"}, {"--frames", "-1"},
-      {"--frames", "12abc"},                {"--frames", " 12"},     {"--frames", ""},
-      {"--seed", "18446744073709551616"},   {"--size", "100x200junk"},
-      {"--size", "100x"},                   {"--size", "x200"},      {"--size", "0x200"},
-      {"--size", "16385x200"},              {"--size", "-5x200"},    {"--frames"},
+      {"--frames", "99999999999999999999"},
+      {"--frames", "2600000"},
+      {"--frames", "-1"},
+      {"--frames", "12abc"},
+      {"--frames", " 12"},
+      {"--frames", ""},
+      {"--seed", "18446744073709551616"},
+      {"--size", "100x200junk"},
+      {"--size", "100x"},
+      {"--size", "x200"},
+      {"--size", "0x200"},
+      {"--size", "16385x200"},
+      {"--size", "-5x200"},
+      {"--frames"},
   };
   for (const auto& args : bad) {
     std::string error;

@@ -14,8 +14,8 @@ TEST(Steps, WholePixelStepCountRoundsHalfAwayFromZero) {
     double speed;
     int steps;
   };
-  const Case cases[] = {{0, 0},   {0.25, 0}, {0.5, 1},  {-0.5, 1}, {1.5, 2}, {2.5, 3},
-                        {-3.75, 4}, {7.5, 8}, {8, 8},   {5.5, 6},  {1.9, 2}, {-9, 9}};
+  const Case cases[] = {{0, 0},     {0.25, 0}, {0.5, 1}, {-0.5, 1}, {1.5, 2}, {2.5, 3},
+                        {-3.75, 4}, {7.5, 8},  {8, 8},   {5.5, 6},  {1.9, 2}, {-9, 9}};
   for (const Case& c : cases) EXPECT_EQ(engine::stepCount(c.speed), c.steps) << c.speed;
 }
 
@@ -44,7 +44,8 @@ TEST(Collision, PlaceMeetingAtOffsetsAgainstATileWall) {
   };
   const Case cases[] = {{0, 0, false}, {1, 0, true}, {-1, 0, false}, {0.5, 0, true}, {0, 1, false}};
   for (const Case& c : cases)
-    EXPECT_EQ(ball->placeMeeting(ball->x + c.dx, ball->y + c.dy, engine::kindOf<tstSolid>()), c.hits)
+    EXPECT_EQ(ball->placeMeeting(ball->x + c.dx, ball->y + c.dy, engine::kindOf<tstSolid>()),
+              c.hits)
         << c.dx << "," << c.dy;
 }
 
@@ -79,9 +80,9 @@ TEST(Collision, CircleAndBoxGapQueries) {
 
 TEST(Contacts, DeliveredEveryFrameOfOverlapToBothSidesEvenWhenOneRemovesItself) {
   Harness h;
-  h.addRoom("a", MapBuilder(10, 10)
-                     .object("tstBall", 50, 50, {{"diesOnHit", "1"}})
-                     .object("tstCoin", 52, 50));
+  h.addRoom(
+      "a",
+      MapBuilder(10, 10).object("tstBall", 50, 50, {{"diesOnHit", "1"}}).object("tstCoin", 52, 50));
   h.start("a");
   auto* coin = h.first<tstCoin>();
   h.step();

@@ -24,7 +24,7 @@ TEST(Frame, EntryRunsCreationThenGameStartThenRoomStartForEveryInstance) {
   log().clear();
   h.start("a");
   EXPECT_EQ(take(), (std::vector<std::string>{"A:create", "B:create", "A:gamestart", "B:gamestart",
-                                               "A:roomstart", "B:roomstart"}));
+                                              "A:roomstart", "B:roomstart"}));
 }
 
 TEST(Frame, PhasesRunInTheFixedOrder) {
@@ -39,7 +39,7 @@ TEST(Frame, PhasesRunInTheFixedOrder) {
   h.press(40 * 1280 / 896.0, 40 * 720 / 504.0);
   h.step();
   EXPECT_EQ(take(), (std::vector<std::string>{"L:alarm2", "L:touch", "L:back", "L:step",
-                                               "L:contact", "L:endstep", "L:draw"}));
+                                              "L:contact", "L:endstep", "L:draw"}));
 }
 
 TEST(Frame, TimerSetToNFiresNFramesLaterAndCreationCountsAsFrameZero) {
@@ -55,9 +55,9 @@ TEST(Frame, TimerSetToNFiresNFramesLaterAndCreationCountsAsFrameZero) {
   };
   for (const Case& c : cases) {
     Harness h;
-    h.addRoom("a", MapBuilder(2, 2).object("tstTimer", 0, 0,
-                                           {{"alarm", std::to_string(c.alarm)},
-                                            {"rearm", std::to_string(c.rearm)}}));
+    h.addRoom("a", MapBuilder(2, 2).object(
+                       "tstTimer", 0, 0,
+                       {{"alarm", std::to_string(c.alarm)}, {"rearm", std::to_string(c.rearm)}}));
     h.start("a");
     h.step(c.frames);
     EXPECT_EQ(h.first<tstTimer>()->fired, c.expected) << "alarm " << c.alarm;
@@ -84,13 +84,14 @@ TEST(Frame, RoomChangeAskedForInAFrameHappensAtItsEnd) {
   h.step();
   // The rest of frame 1 still runs in room a; b is entered after it.
   EXPECT_EQ(take(), (std::vector<std::string>{"A:step", "A:endstep", "A:draw", "A:roomend",
-                                               "B:create", "B:roomstart"}));
+                                              "B:create", "B:roomstart"}));
   EXPECT_EQ(h.room().name(), "b");
 }
 
 TEST(Frame, PersistentInstanceSurvivesRestartsWithItsTimerRunning) {
   Harness h;
-  h.addRoom("a", MapBuilder(2, 2).object("tstKeeper", 0, 0).object("tstMover", 0, 0, {{"restart", "1"}}));
+  h.addRoom(
+      "a", MapBuilder(2, 2).object("tstKeeper", 0, 0).object("tstMover", 0, 0, {{"restart", "1"}}));
   h.start("a");
   const uint64_t id = h.first<tstKeeper>()->id();
   h.step(3);  // three restarts

@@ -28,18 +28,18 @@ TEST(Ini, ReadsLenientlyAndTreatsMalformedValuesAsAbsent) {
   const Case cases[] = {
       {"[Sound]\nsound=0\n", 0},
       {"[Sound]\r\nsound = 1\r\n", 1},
-      {"\xEF\xBB\xBF[Sound]\nsound=1\n", 1},   // byte-order mark
+      {"\xEF\xBB\xBF[Sound]\nsound=1\n", 1},  // byte-order mark
       {"  [ Sound ]  \n  sound  =  7  \n", 7},
-      {"[Sound]\nsound=\"1.000000\"\n", 1},    // quoted, as some tools write it
+      {"[Sound]\nsound=\"1.000000\"\n", 1},  // quoted, as some tools write it
       {"[Sound]\nsound=abc\n", std::nullopt},
       {"[Sound]\nsound=nan\n", std::nullopt},
       {"[Sound]\nsound=inf\n", std::nullopt},
       {"[Sound]\nsound=\n", std::nullopt},
-      {"[Sound]\nSOUND=0\n", std::nullopt},    // names are exact
+      {"[Sound]\nSOUND=0\n", std::nullopt},  // names are exact
       {"[sound]\nsound=0\n", std::nullopt},
-      {"sound=0\n", std::nullopt},             // outside any section
-      {"[Sound]\nsound=0\nsound=1\n", 0},      // the first one counts
-      {"[Sound]\ngarbage line\nsound=1", 1},   // no final newline
+      {"sound=0\n", std::nullopt},            // outside any section
+      {"[Sound]\nsound=0\nsound=1\n", 0},     // the first one counts
+      {"[Sound]\ngarbage line\nsound=1", 1},  // no final newline
   };
   for (const Case& c : cases) {
     IniDocument doc;
@@ -122,7 +122,8 @@ TEST(IniFile, SavingReplacesTheFileWholeThroughARename) {
 
 TEST(IniFuzz, RandomAndTruncatedInputNeverCrashesAndReadsAreFiniteOrAbsent) {
   std::mt19937 rng(7);
-  const std::string seed = "[Achievements]\ndeaths=10\njumps=\"3\"\n[M1L1]\nm1l1a=1\r\ncomplete=1\n";
+  const std::string seed =
+      "[Achievements]\ndeaths=10\njumps=\"3\"\n[M1L1]\nm1l1a=1\r\ncomplete=1\n";
   for (int round = 0; round < 3000; ++round) {
     std::string text = seed.substr(0, rng() % (seed.size() + 1));
     const int edits = static_cast<int>(rng() % 8);
@@ -195,12 +196,11 @@ TEST(Ini, AHugeSectionNameAndManyLinesCostMemoryInProportion) {
     IniDocument doc;
     doc.parse(text);
     doc.writeReal("Achievements", "deaths", 1);
-    const bool ok = doc.serialize().size() == text.size() + 24 &&
-                    doc.read(std::string(100000, 'x'), "k3") == 1;
+    const bool ok =
+        doc.serialize().size() == text.size() + 24 && doc.read(std::string(100000, 'x'), "k3") == 1;
     std::exit(ok ? 0 : 1);
   };
-  EXPECT_EXIT(parseUnderACap(),
-      ::testing::ExitedWithCode(0), "");
+  EXPECT_EXIT(parseUnderACap(), ::testing::ExitedWithCode(0), "");
 #endif
 }
 
@@ -223,7 +223,8 @@ TEST(IniStore, AnUnchangedFileIsReadOnceAndAChangedOneAgain) {
   const std::string path = dir + "/tarnel.ini";
   spit(path, bigFile(900 * 1024));
   engine::IniStore store;
-  for (int i = 0; i < 34; ++i) EXPECT_EQ(IniFile(store, path).readReal("Achievements", "deaths", 0), 7);
+  for (int i = 0; i < 34; ++i)
+    EXPECT_EQ(IniFile(store, path).readReal("Achievements", "deaths", 0), 7);
   EXPECT_EQ(store.loads(path), 1);
   {
     IniFile f(store, path);
@@ -260,7 +261,8 @@ TEST(IniStore, AFileOverTheLimitIsReadUpToItAndNeverRewritten) {
     EXPECT_FALSE(f.close());
   }
   EXPECT_EQ(slurp(path), text);
-  ASSERT_EQ(told.troubles.size(), 2u) << "told once that it is too large, once that it is not saved";
+  ASSERT_EQ(told.troubles.size(), 2u)
+      << "told once that it is too large, once that it is not saved";
   EXPECT_EQ(told.troubles[0].kind, engine::IniTrouble::TooLarge);
   EXPECT_TRUE(told.troubles[0].firstForFile);
   EXPECT_EQ(told.troubles[1].kind, engine::IniTrouble::NotSaved);
@@ -356,7 +358,8 @@ TEST(IniStore, AFailedSaveKeepsTheOldFileIsToldOnceAndIsWrittenAtTheNextSave) {
       EXPECT_FALSE(f.close());
     }
     EXPECT_EQ(slurp(path), old);
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 1) << "no temporary left";
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 1)
+        << "no temporary left";
     ASSERT_EQ(told.troubles.size(), 1u);
     EXPECT_EQ(told.troubles[0].path, path);
     EXPECT_EQ(told.troubles[0].reason, std::strerror(fault.error));

@@ -33,7 +33,7 @@ TEST(Motion, PathsFollowTheirEndActionFromARelativeStart) {
   const Case cases[] = {
       {engine::PathEnd::Stop, 10, 105, 50, 5.5, true},
       {engine::PathEnd::Stop, 20, 150, 50, 5.5, false},
-      {engine::PathEnd::Restart, 20, 60, 50, 5.5, true},   // 110 px: wrapped 10 into a new lap
+      {engine::PathEnd::Restart, 20, 60, 50, 5.5, true},    // 110 px: wrapped 10 into a new lap
       {engine::PathEnd::Reverse, 20, 140, 50, -5.5, true},  // 110 px: 10 back from the end
       {engine::PathEnd::Continue, 20, 160, 50, 5.5, true},  // the next lap starts at the end
   };
@@ -193,9 +193,9 @@ TEST(Touch, OnlyTheTopmostInstanceUnderThePressTakesIt) {
     int touchesA, touchesB;
   };
   const Case cases[] = {
-      {0, -10, 0, 1},   // b is nearer
-      {-10, 0, 1, 0},   // a is nearer
-      {5, 5, 0, 1},     // same depth: the later one is drawn on top
+      {0, -10, 0, 1},  // b is nearer
+      {-10, 0, 1, 0},  // a is nearer
+      {5, 5, 0, 1},    // same depth: the later one is drawn on top
   };
   for (const Case& c : cases) {
     Harness h;

@@ -1,9 +1,10 @@
 // Rooms from Tiled maps.
+#include "engine/tmx.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
 
-#include "engine/tmx.h"
 #include "tests/engine/kinds.h"
 #include "tests/harness.h"
 
@@ -57,9 +58,7 @@ TEST(Tmx, EdgeTilesStartOnTheFrameOfTheirNeighbours) {
   edges.width = edges.height = edges.maskRight = edges.maskBottom = 32;
   edges.edgeTiles = true;
   h.sprites.add(edges);
-  h.addRoom("mixed", MapBuilder({".#W",
-                                 "###",
-                                 ".#."})
+  h.addRoom("mixed", MapBuilder({".#W", "###", ".#."})
                          .legend('#', "tstSolid", "tstEdges")
                          .legend('W', "tstSolid", "tstBlock"));
   h.addRoom("mass", MapBuilder({"###", "###", "###"}).legend('#', "tstSolid", "tstEdges"));
@@ -73,13 +72,13 @@ TEST(Tmx, EdgeTilesStartOnTheFrameOfTheirNeighbours) {
     const char* room;
     double x, y, frame;
   } cases[] = {
-      {"mixed", 32, 0, 1 | 4},        // above is the map's edge; W on its right is another tile
-      {"mixed", 64, 0, 0},            // W has no variants
-      {"mixed", 0, 32, 2 | 8},        // the map's edge on its left
+      {"mixed", 32, 0, 1 | 4},           // above is the map's edge; W on its right is another tile
+      {"mixed", 64, 0, 0},               // W has no variants
+      {"mixed", 0, 32, 2 | 8},           // the map's edge on its left
       {"mixed", 32, 32, 1 | 2 | 4 | 8},  // blocks on four sides, open corners
       {"mixed", 64, 32, 2 | 8},
-      {"mixed", 32, 64, 1 | 4},       // the edge below counts as more block
-      {"mass", 32, 32, 16},           // blocks all round: the core
+      {"mixed", 32, 64, 1 | 4},  // the edge below counts as more block
+      {"mass", 32, 32, 16},      // blocks all round: the core
   };
   for (const Case& c : cases)
     EXPECT_EQ(frameAt(c.room, c.x, c.y), c.frame) << c.room << " at " << c.x << "," << c.y;
@@ -103,7 +102,8 @@ TEST(Tmx, ABrokenMapNamesTheFileAndTheObject) {
       {MapBuilder(4, 4).rect("tstSolid", 1, 1, 2, 2, {{"sprite", "sprtMissing"}}).str(),
        "unknown sprite 'sprtMissing'"},
       {"<map width=\"0\" height=\"0\" tilewidth=\"32\" tileheight=\"32\"/>", "no size"},
-      {"<map width=\"2\" height=\"1\" tilewidth=\"32\" tileheight=\"32\"><layer><data encoding=\"base64\">AA==</data></layer></map>",
+      {"<map width=\"2\" height=\"1\" tilewidth=\"32\" tileheight=\"32\"><layer><data "
+       "encoding=\"base64\">AA==</data></layer></map>",
        "CSV"},
   };
   for (const Case& c : cases) {
@@ -126,7 +126,8 @@ TEST(Tmx, NumbersThatMeanNoPlaceOrNoSizeAreRefusedNamingTheirAttribute) {
            "</object></objectgroup></map>";
   };
   auto path = [&](const std::string& points) {
-    return head + "<objectgroup><object id=\"7\" name=\"rail\" x=\"0\" y=\"0\"><polyline points=\"" +
+    return head +
+           "<objectgroup><object id=\"7\" name=\"rail\" x=\"0\" y=\"0\"><polyline points=\"" +
            points + "\"/></object></objectgroup></map>";
   };
   struct Case {
@@ -143,7 +144,8 @@ TEST(Tmx, NumbersThatMeanNoPlaceOrNoSizeAreRefusedNamingTheirAttribute) {
       {"<map width=\"2.5\" height=\"4\" tilewidth=\"32\" tileheight=\"32\"/>",
        "map: width '2.5' is not a whole number"},
       {object("x=\"inf\" y=\"0\""), "object 7: x 'inf' is not a number"},
-      {object("x=\"0\" y=\"0\" width=\"1e308\" height=\"32\""), "object 7: width '1e308' is not a number"},
+      {object("x=\"0\" y=\"0\" width=\"1e308\" height=\"32\""),
+       "object 7: width '1e308' is not a number"},
       {object("x=\"0\" y=\"0\" rotation=\"nan\""), "object 7: rotation 'nan' is not a number"},
       {object("x=\"0\" y=\"0\"",
               "<properties><property name=\"xscale\" value=\"1e300\"/></properties>"),

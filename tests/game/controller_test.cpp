@@ -312,10 +312,8 @@ TEST(Bar, NothingOfTheLevelIsDrawnOverTheStrip) {
   // the depth alone must put the bar in front of them.
   Harness h;
   h.addRoom("tstStart", levelRoom());
-  h.addRoom("tstLevel", MapBuilder({"############################",
-                                    "#..........................#",
-                                    "#..........................#",
-                                    "############################"})
+  h.addRoom("tstLevel", MapBuilder({"############################", "#..........................#",
+                                    "#..........................#", "############################"})
                             .legend('#', "obj_block")
                             .object("objGem", 300, 20)
                             .object("objGem", 840, 10));

@@ -1,10 +1,11 @@
 // What every device shares: limit stepping, timed switches and their freeze, triggers,
 // sounds in range and facing by motion.
+#include "mechanics/devices.h"
+
 #include <gtest/gtest.h>
 
 #include "core/globals.h"
 #include "core/hero.h"
-#include "mechanics/devices.h"
 #include "mechanics/markers.h"
 #include "tests/harness.h"
 
@@ -17,7 +18,9 @@ namespace devtest {
 class devMover : public engine::Instance {
   TARNEL_OBJECT(devMover, engine::Instance)
 };
-TARNEL_SETUP(devMover) { k.sprite("tstBlock"); }
+TARNEL_SETUP(devMover) {
+  k.sprite("tstBlock");
+}
 
 // A timed switch that works in room "timed" only, for 300 frames.
 class devSwitch : public tarnel::TimedSwitch {
@@ -35,7 +38,9 @@ class devSwitch : public tarnel::TimedSwitch {
   void pressed() override { ++presses; }
   void released() override { ++releases; }
 };
-TARNEL_SETUP(devSwitch) { k.sprite("tstBall").onContact<tarnel::objPlayer>(&devSwitch::touched); }
+TARNEL_SETUP(devSwitch) {
+  k.sprite("tstBall").onContact<tarnel::objPlayer>(&devSwitch::touched);
+}
 
 }  // namespace devtest
 
@@ -62,11 +67,14 @@ TEST(LimitStepping, StopBounceAndSlowAtTheMarker) {
   };
   for (const Case& c : cases) {
     Harness h;
-    h.addRoom("a", MapBuilder(20, 8).object("devMover", 100, 64).rect("objPortaLimit", c.markerAt, 0, 32, 256));
+    h.addRoom("a", MapBuilder(20, 8)
+                       .object("devMover", 100, 64)
+                       .rect("objPortaLimit", c.markerAt, 0, 32, 256));
     h.start("a");
     auto* m = h.first<devMover>();
     double s = c.speed;
-    tarnel::stepToLimit(*m, s, tarnel::Axis::Horizontal, engine::kindOf<tarnel::objPortaLimit>(), c.rule);
+    tarnel::stepToLimit(*m, s, tarnel::Axis::Horizontal, engine::kindOf<tarnel::objPortaLimit>(),
+                        c.rule);
     EXPECT_EQ(m->x, c.x) << static_cast<int>(c.rule) << " at " << c.speed;
     EXPECT_EQ(s, c.speedAfter) << static_cast<int>(c.rule) << " at " << c.speed;
   }
@@ -75,7 +83,8 @@ TEST(LimitStepping, StopBounceAndSlowAtTheMarker) {
 TEST(LimitStepping, TheVerticalAxisStepsFullyBeforeTheHorizontal) {
   Harness h;
   // A marker beside the mover's start but not beside the cell below it.
-  h.addRoom("a", MapBuilder(20, 8).object("devMover", 100, 64).rect("objPortaLimit", 132, 64, 32, 32));
+  h.addRoom("a",
+            MapBuilder(20, 8).object("devMover", 100, 64).rect("objPortaLimit", 132, 64, 32, 32));
   h.start("a");
   auto* m = h.first<devMover>();
   double hs = 4, vs = 40;

@@ -199,13 +199,15 @@ TEST(RoomStart, EveryRoomStartAsksAheadForWhatCanComeUpOverIt) {
   t.enterLevel("M1L2");
   // The level's own art, and what a death, the finish, the pause menu or a power switch
   // puts up without warning.
-  for (const char* name : {"sprtBlockM1", "sprtPlayerWalkRight", "sprtM1Transition", "sprtM1Complete",
-                           "sprtM1Pause", "backM1Dim", "backM1Dark", "sprtDeath1", "sprtFinishNext"})
+  for (const char* name :
+       {"sprtBlockM1", "sprtPlayerWalkRight", "sprtM1Transition", "sprtM1Complete", "sprtM1Pause",
+        "backM1Dim", "backM1Dark", "sprtDeath1", "sprtFinishNext"})
     EXPECT_TRUE(asked(name)) << name;
   EXPECT_FALSE(asked("sprtM2Transition")) << "another world's art waits for that world";
   auto place = [&](const std::string& name) {
     const auto& list = t.h.backend.graphics.prefetched;
-    return std::find_if(list.begin(), list.end(), [&](auto* s) { return s->name == name; }) - list.begin();
+    return std::find_if(list.begin(), list.end(), [&](auto* s) { return s->name == name; }) -
+           list.begin();
   };
   EXPECT_LT(place("sprtM1Transition"), place("sprtM1Complete")) << "a death can come first";
 }

@@ -176,14 +176,11 @@ TEST(HeroSlide, ASlideWallMetOnTheGroundStartsASlideThatEndsAtOnce) {
 }
 
 TEST(HeroFloat, WorldTwoFloatRisesFiveSinksThreeAndCountsNothing) {
-  const std::vector<std::string> rows = {"#..............................#",
-                                         "#..............................#",
-                                         "#..............................#",
-                                         "#..............................#",
-                                         "#..............................#",
-                                         "#..............................#",
-                                         "#...@..........................#",
-                                         "################################"};
+  const std::vector<std::string> rows = {
+      "#..............................#", "#..............................#",
+      "#..............................#", "#..............................#",
+      "#..............................#", "#..............................#",
+      "#...@..........................#", "################################"};
   HeroGame t(heroMap(rows, "objPlayerM2"));
   objPlayer* p = t.hero();
   p->magnetico = 1;
@@ -273,8 +270,8 @@ TEST(HeroDoor, AClosingDoorCrushesTheHeroesOfWorldsTwoAndThreeOnly) {
     const char* kind;
     bool dies;
   };
-  const Case cases[] = {{"objPlayerM1", false}, {"objPlayerM2", true}, {"objPlayerM3", true},
-                        {"objPlayerM4", false}};
+  const Case cases[] = {
+      {"objPlayerM1", false}, {"objPlayerM2", true}, {"objPlayerM3", true}, {"objPlayerM4", false}};
   for (const Case& c : cases) {
     DeathHookScope hooks;
     MapBuilder m = heroMap({"#....#", "#....#", "#....#", "#.@..#", "######"}, c.kind);
@@ -296,8 +293,8 @@ TEST(HeroDoor, AClosingDoorCrushesTheHeroesOfWorldsTwoAndThreeOnly) {
 
 TEST(HeroImages, LaterWorldsShowLeftAndRightImagesAndTheWalkSetsTheFacing) {
   // Flush against a block on the right: the turn, then running and jumping left.
-  const std::vector<std::string> rows = {"#.........", "#.........", "#.........",
-                                         "#.......@#", "##########"};
+  const std::vector<std::string> rows = {"#.........", "#.........", "#.........", "#.......@#",
+                                         "##########"};
   for (const char* kind : kLaterHeroes) {
     HeroGame t(heroMap(rows, kind, 6, 0));
     objPlayer* p = t.hero();
@@ -326,8 +323,8 @@ TEST(HeroSteps, AStraySpeedNeverHangsAFrameNorCarriesTheHeroFar) {
   };
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const double inf = std::numeric_limits<double>::infinity();
-  const Case cases[] = {{nan, nan, 0, 0}, {inf, -inf, 0, 0}, {1e300, -1e300, 64, 64},
-                        {-1e9, 0, 64, 1}};
+  const Case cases[] = {
+      {nan, nan, 0, 0}, {inf, -inf, 0, 0}, {1e300, -1e300, 64, 64}, {-1e9, 0, 64, 1}};
   std::vector<std::string> rows(12, "#..........................#");
   rows[10][12] = '@';
   rows.push_back(std::string(28, '#'));

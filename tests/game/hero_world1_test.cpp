@@ -17,8 +17,9 @@ const std::vector<std::string> kFlat = {
     ".@............................", "##############################"};
 
 // Height above the take-off point after each frame of a full jump with the touch held.
-const std::vector<int> kFullJump = {8,  16, 23, 30, 36, 42, 47, 52, 56, 60, 63, 66, 68, 70, 71, 72, 72,
-                                    71, 70, 68, 66, 63, 60, 56, 52, 47, 42, 36, 30, 23, 16, 8,  0};
+const std::vector<int> kFullJump = {8,  16, 23, 30, 36, 42, 47, 52, 56, 60, 63,
+                                    66, 68, 70, 71, 72, 72, 71, 70, 68, 66, 63,
+                                    60, 56, 52, 47, 42, 36, 30, 23, 16, 8,  0};
 
 }  // namespace
 
@@ -71,11 +72,11 @@ TEST(HeroStart, CreationDetachesTheViewThatFollowedTheHero) {
 }
 
 TEST(HeroStart, LeftStartRoomsRunLeftAndEveryOtherRoomRight) {
-  const char* left[] = {"M2L5",  "M2L8",  "M2L12", "M2L14", "M2L16", "M2L19", "M2L20",
-                        "M2L24", "M3L9",  "M3L11", "M3L17", "M3L19", "M3L21", "M3L25",
-                        "M4L6",  "M4L8",  "M4L9",  "M4L11", "M4L20", "M4L22", "M4L29"};
-  const char* right[] = {"M1L1", "M1L30", "M2L6", "M2L25", "M3L10", "M3L1", "M4L7", "M4L30",
-                         "M2L50", "fixture"};
+  const char* left[] = {"M2L5",  "M2L8", "M2L12", "M2L14", "M2L16", "M2L19", "M2L20",
+                        "M2L24", "M3L9", "M3L11", "M3L17", "M3L19", "M3L21", "M3L25",
+                        "M4L6",  "M4L8", "M4L9",  "M4L11", "M4L20", "M4L22", "M4L29"};
+  const char* right[] = {"M1L1", "M1L30", "M2L6",  "M2L25", "M3L10",
+                         "M3L1", "M4L7",  "M4L30", "M2L50", "fixture"};
   auto check = [](const char* room, double dir) {
     HeroGame t(heroMap(kFlat, "objPlayerM2"), room, false);
     objPlayer* p = t.hero();
@@ -135,9 +136,9 @@ TEST(HeroJump, AHeldTouchJumpsAtEveryLandingAndEachJumpCountsOnce) {
 
 TEST(HeroJump, AFullGroundJumpRises72AndAFullWallJump81) {
   // The wall jump happens against the wall-jump column on the right while rising.
-  const std::vector<std::string> wall = {
-      "..........W", "..........W", "..........W", "..........W", "..........W",
-      "..........W", "..........W", "..........W", ".......@..W", "###########"};
+  const std::vector<std::string> wall = {"..........W", "..........W", "..........W", "..........W",
+                                         "..........W", "..........W", "..........W", "..........W",
+                                         ".......@..W", "###########"};
   struct Case {
     const char* name;
     std::vector<std::string> rows;
@@ -257,7 +258,8 @@ TEST(HeroWalls, AWallJumpShaftGainsTheSameHeightAtEveryCountedJump) {
     }
     ASSERT_EQ(wallJumpY.size(), 8u) << c.crossing;
     for (size_t i = 2; i < wallJumpY.size(); ++i)
-      EXPECT_EQ(wallJumpY[i - 1] - wallJumpY[i], c.gain) << "crossing " << c.crossing << " jump " << i;
+      EXPECT_EQ(wallJumpY[i - 1] - wallJumpY[i], c.gain)
+          << "crossing " << c.crossing << " jump " << i;
     // Every wall jump counted, after the one ground jump.
     EXPECT_EQ(t.g().jumps, -9);
     EXPECT_EQ(t.g().jumpstotal, 9);
@@ -321,8 +323,11 @@ TEST(HeroDeath, AContactWhileFrozenReplacesTheHeroInItsNextFrame) {
     const char* kind;
     char hazard;
   };
-  const Case cases[] = {{"objPlayerM1", 'X'}, {"objPlayerM1", 'H'}, {"objPlayerM2", 'X'},
-                        {"objPlayerM3", 'H'}, {"objPlayerM4", 'X'}};
+  const Case cases[] = {{"objPlayerM1", 'X'},
+                        {"objPlayerM1", 'H'},
+                        {"objPlayerM2", 'X'},
+                        {"objPlayerM3", 'H'},
+                        {"objPlayerM4", 'X'}};
   for (const Case& c : cases) {
     DeathHookScope hooks;
     std::vector<std::string> rows = {"......", ".@....", "######"};

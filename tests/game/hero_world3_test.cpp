@@ -56,8 +56,8 @@ TEST(HeroWorld3, TheAirJumpExistsFromLevel15AndOnlyOnceUntilLanding) {
     const char* room;
     bool airJump;
   };
-  const Case cases[] = {{"M3L1", false}, {"M3L14", false}, {"M3L15", true}, {"M3L30", true},
-                        {"fixture", false}};
+  const Case cases[] = {
+      {"M3L1", false}, {"M3L14", false}, {"M3L15", true}, {"M3L30", true}, {"fixture", false}};
   for (const Case& c : cases) {
     HeroGame t(heroMap(kFlat, "objPlayerM3"), c.room);
     objPlayer* p = t.hero();
@@ -180,7 +180,7 @@ TEST(HeroBubbles, EachBubbleRisesWobblesAndFadesByItsRandomRules) {
 TEST(HeroBubbles, ABubbleGoesWhenFadedOrAtABlockOrALimitMarker) {
   struct Case {
     const char* name;
-    char ceiling;  // the cell two rows above the bubble
+    char ceiling;    // the cell two rows above the bubble
     int lifeAtSlow;  // frames a slow bubble lives
   };
   // Slow bubbles (1 px per frame) from y 1000 in a tall room: fade after 201 frames; a

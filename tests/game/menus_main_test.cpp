@@ -142,7 +142,8 @@ TEST(MainMenu, OnlyAWebAddressIsEverOpened) {
 
 TEST(MainMenu, ARefusedLinkIsToldInOneLine) {
   MenuGame m;
-  ConfigFile file(m.h.dataDir, "[Links]\nmicroblog=javascript:alert(1)" + std::string(200, 'x') + "\n");
+  ConfigFile file(m.h.dataDir,
+                  "[Links]\nmicroblog=javascript:alert(1)" + std::string(200, 'x') + "\n");
   m.bootInto("MenuPrincipal");
   m.step();
   testing::internal::CaptureStderr();

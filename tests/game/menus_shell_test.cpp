@@ -45,7 +45,8 @@ const BackCase kBack[] = {
 // every back of the table leads to a screen: a new menu room cannot be left out of it.
 TEST(MenuScreens, TheTableNamesEveryRoomThatIsNoLevelAndLeadsOnlyToScreens) {
   std::set<std::string> files;
-  for (const auto& e : std::filesystem::directory_iterator(std::string(TARNEL_ASSETS_DIR) + "/rooms"))
+  for (const auto& e :
+       std::filesystem::directory_iterator(std::string(TARNEL_ASSETS_DIR) + "/rooms"))
     if (e.path().extension() == ".tmx") files.insert(e.path().stem().string());
   for (const std::string& f : files) {
     const RoomKind kind = roomKind(f);

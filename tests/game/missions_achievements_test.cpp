@@ -22,7 +22,9 @@ class tstCounterSetter : public engine::Instance {
     tarnel::G().replaystotal = 99;
   }
 };
-TARNEL_SETUP(tstCounterSetter) { k.invisible(); }
+TARNEL_SETUP(tstCounterSetter) {
+  k.invisible();
+}
 
 // The controller placed in Init; the other rooms are empty menus and levels.
 struct AchGame {
@@ -59,9 +61,9 @@ TEST(Achievements, EachCounterGrantsItsSlotOnceItReachesTheThreshold) {
     int slot;
   };
   const Case cases[] = {
-      {Counter::Deaths, 1, 6},    {Counter::Deaths, 50, 7},     {Counter::Deaths, 100, 8},
-      {Counter::Deaths, 500, 9},  {Counter::Jumps, 1, 16},      {Counter::Jumps, 500, 17},
-      {Counter::Jumps, 1000, 18}, {Counter::Jumps, 5000, 19},   {Counter::Replays, 50, 20},
+      {Counter::Deaths, 1, 6},     {Counter::Deaths, 50, 7},    {Counter::Deaths, 100, 8},
+      {Counter::Deaths, 500, 9},   {Counter::Jumps, 1, 16},     {Counter::Jumps, 500, 17},
+      {Counter::Jumps, 1000, 18},  {Counter::Jumps, 5000, 19},  {Counter::Replays, 50, 20},
       {Counter::Replays, 100, 21}, {Counter::Replays, 200, 22},
   };
   for (const Case& c : cases) {

@@ -25,9 +25,27 @@ struct WorldSummary {
 
 const WorldSummary kSummary[] = {
     {1, {1, 7, 10, 13, 14, 20, 29}, {{1, 30, 3}}, 16, 5, 60, 14, 15, 55, {5, 11, 2, 12}},
-    {2, {4, 6, 15, 21, 22, 23, 26}, {{1, 14, 3}, {16, 30, 2}}, 15, 0, 90, 15, 20, 152, {4, 11, 3, 12}},
+    {2,
+     {4, 6, 15, 21, 22, 23, 26},
+     {{1, 14, 3}, {16, 30, 2}},
+     15,
+     0,
+     90,
+     15,
+     20,
+     152,
+     {4, 11, 3, 12}},
     {3, {15, 21}, {{1, 30, 2}}, 15, 4, 82, 15, 32, 151, {2, 13, 0, 15}},
-    {4, {1, 2, 4, 5, 10, 11, 14, 16, 18, 22, 24, 26}, {{3, 15, 2}, {17, 30, 1}}, 17, 15, 180, 13, 10, 148, {6, 11, 6, 7}},
+    {4,
+     {1, 2, 4, 5, 10, 11, 14, 16, 18, 22, 24, 26},
+     {{3, 15, 2}, {17, 30, 1}},
+     17,
+     15,
+     180,
+     13,
+     10,
+     148,
+     {6, 11, 6, 7}},
 };
 
 }  // namespace
@@ -71,9 +89,9 @@ TEST(LevelTable, SpotRowsAndTheOneLevelWithoutJumps) {
     double deaths, budget;
   };
   const Spot spots[] = {
-      {1, 1, 1, 0, 5},     {1, 30, 2, 3, 45},   {2, 1, 2, 3, 0},     {2, 16, 4, 2, 48},
-      {2, 29, 4, 2, 152},  {2, 30, 2, 2, 35},   {3, 30, 4, 2, 151},  {4, 2, 3, 0, 10},
-      {4, 17, 4, 1, 110},  {4, 27, 2, 1, 180},  {4, 30, 2, 1, 37},
+      {1, 1, 1, 0, 5},    {1, 30, 2, 3, 45},  {2, 1, 2, 3, 0},    {2, 16, 4, 2, 48},
+      {2, 29, 4, 2, 152}, {2, 30, 2, 2, 35},  {3, 30, 4, 2, 151}, {4, 2, 3, 0, 10},
+      {4, 17, 4, 1, 110}, {4, 27, 2, 1, 180}, {4, 30, 2, 1, 37},
   };
   for (const Spot& s : spots) {
     const LevelRow* row = levelRow(s.world, s.level);
@@ -85,7 +103,8 @@ TEST(LevelTable, SpotRowsAndTheOneLevelWithoutJumps) {
   int zeroJumps = 0;
   for (int w = 1; w <= 4; ++w)
     for (int n = 1; n <= 30; ++n)
-      if (levelRow(w, n)->missionB() == MissionKind::Jumps && levelRow(w, n)->budget == 0) ++zeroJumps;
+      if (levelRow(w, n)->missionB() == MissionKind::Jumps && levelRow(w, n)->budget == 0)
+        ++zeroJumps;
   EXPECT_EQ(zeroJumps, 1);
 }
 
@@ -101,21 +120,31 @@ TEST(MissionLayout, EachCombNamesItsBarIconsAndPanelIconsLeftToRight) {
     const char* panel[3];
   };
   const Case cases[] = {
-      {1, {"sprtNoDiamantes", "sprtSaltos", "sprtDiamantes"}, {"objFinishClock2", "objFinishClock3", "objFinishClock1"}},
-      {2, {"sprtMortes", "sprtSaltos", "sprtDiamantes"}, {"objFinishClock4", "objFinishClock3", "objFinishClock1"}},
-      {3, {"sprtNoDiamantes", "sprtRelogio", "sprtDiamantes"}, {"objFinishClock2", "objFinishClock0", "objFinishClock1"}},
-      {4, {"sprtMortes", "sprtRelogio", "sprtDiamantes"}, {"objFinishClock4", "objFinishClock0", "objFinishClock1"}},
+      {1,
+       {"sprtNoDiamantes", "sprtSaltos", "sprtDiamantes"},
+       {"objFinishClock2", "objFinishClock3", "objFinishClock1"}},
+      {2,
+       {"sprtMortes", "sprtSaltos", "sprtDiamantes"},
+       {"objFinishClock4", "objFinishClock3", "objFinishClock1"}},
+      {3,
+       {"sprtNoDiamantes", "sprtRelogio", "sprtDiamantes"},
+       {"objFinishClock2", "objFinishClock0", "objFinishClock1"}},
+      {4,
+       {"sprtMortes", "sprtRelogio", "sprtDiamantes"},
+       {"objFinishClock4", "objFinishClock0", "objFinishClock1"}},
   };
   for (const Case& c : cases) {
     for (int col = 0; col < 3; ++col) {
       MissionKind kind;
       ASSERT_TRUE(tarnel::missionOfLayout(c.comb, col, kind));
       EXPECT_STREQ(tarnel::barIcon(kind), c.bar[col]) << "comb " << c.comb << " column " << col;
-      EXPECT_STREQ(tarnel::finishIcon(kind), c.panel[col]) << "comb " << c.comb << " column " << col;
+      EXPECT_STREQ(tarnel::finishIcon(kind), c.panel[col])
+          << "comb " << c.comb << " column " << col;
     }
   }
   MissionKind kind;
-  for (double bad : {0.0, 5.0, 2.5, -1.0}) EXPECT_FALSE(tarnel::missionOfLayout(bad, 0, kind)) << bad;
+  for (double bad : {0.0, 5.0, 2.5, -1.0})
+    EXPECT_FALSE(tarnel::missionOfLayout(bad, 0, kind)) << bad;
 }
 
 TEST(MissionTests, EachKindAtItsEdge) {

@@ -32,7 +32,8 @@ struct ListGame {
   explicit ListGame(const char* file, double viewWidth = 896) {
     h.addRoom("Init", MapBuilder(4, 4).object("objAchievementC", 0, 0));
     h.addRoom("M1L30", mtest::hostRoom());
-    h.rooms.addFile("MenuAchievements", std::string(TARNEL_ASSETS_DIR) + "/rooms/MenuAchievements.tmx");
+    h.rooms.addFile("MenuAchievements",
+                    std::string(TARNEL_ASSETS_DIR) + "/rooms/MenuAchievements.tmx");
     if (file) mtest::spit(h.dataDir + "/tarnel.ini", file);
     h.start("Init");
     h.game->viewConfigs()["MenuAchievements"].w = viewWidth;
@@ -43,9 +44,8 @@ struct ListGame {
   }
 };
 
-const double kRowY[25] = {150,  214,  278,  342,  406,  470,  534,  598,  662,
-                          726,  790,  854,  918,  982,  1046, 1110, 1174, 1238,
-                          1302, 1366, 1430, 1496, 1558, 1622, 1686};
+const double kRowY[25] = {150, 214,  278,  342,  406,  470,  534,  598,  662,  726,  790,  854, 918,
+                          982, 1046, 1110, 1174, 1238, 1302, 1366, 1430, 1496, 1558, 1622, 1686};
 
 }  // namespace
 
@@ -59,7 +59,8 @@ TEST(AchievementsList, DrawsAll25SlotsInTheirPicturesDownOneColumn) {
       {nullptr, {}, 896},
       {"[Achievements]\nachievement0=1\nachievement5=1\nachievement21=1\nachievement24=0\n"
        "achievement7=2.5\nachievement9=-1\n[M1L1]\nachievement3=1\n",
-       {0, 5, 21}, 1176},
+       {0, 5, 21},
+       1176},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file ? c.file : "no file");
@@ -69,7 +70,8 @@ TEST(AchievementsList, DrawsAll25SlotsInTheirPicturesDownOneColumn) {
     ASSERT_EQ(rows.size(), 25u);
     for (int i = 0; i < 25; ++i) {
       EXPECT_EQ(rows[i].frame, i);
-      EXPECT_EQ(rows[i].sprite, c.earned.count(i) ? "sprtAUnlocked" : "sprtABlocked") << "slot " << i;
+      EXPECT_EQ(rows[i].sprite, c.earned.count(i) ? "sprtAUnlocked" : "sprtABlocked")
+          << "slot " << i;
       EXPECT_EQ(rows[i].x, c.viewWidth / 2) << "slot " << i;
       EXPECT_EQ(rows[i].y, kRowY[i]) << "slot " << i;
     }

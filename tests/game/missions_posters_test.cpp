@@ -54,8 +54,9 @@ struct PosterGame {
 }  // namespace
 
 TEST(Posters, EachPlatformPostsByItsOwnRule) {
-  ConfigFile config("[AndroidAchievements]\nach1=AAAAAAAAAAAAAAAAA1\nach6=AAAAAAAAAAAAAAAAA6\n"
-                    "ach23=AAAAAAAAAAAAAAAA23\n");
+  ConfigFile config(
+      "[AndroidAchievements]\nach1=AAAAAAAAAAAAAAAAA1\nach6=AAAAAAAAAAAAAAAAA6\n"
+      "ach23=AAAAAAAAAAAAAAAA23\n");
   struct Case {
     double platform;
     bool available;
@@ -72,7 +73,8 @@ TEST(Posters, EachPlatformPostsByItsOwnRule) {
       {5, true, {}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE("Config " + std::to_string(c.platform) + (c.available ? " available" : " unavailable"));
+    SCOPED_TRACE("Config " + std::to_string(c.platform) +
+                 (c.available ? " available" : " unavailable"));
     PosterGame pg(c.platform, c.available);
     for (int slot : {0, 5, 22}) pg.grant(slot);
     // Nothing comes later either: no retry once the service is back.
@@ -84,13 +86,15 @@ TEST(Posters, EachPlatformPostsByItsOwnRule) {
       EXPECT_EQ(p.percent, 100);
     }
     EXPECT_EQ(ids, c.ids);
-    EXPECT_EQ(pg.h.first<tarnel::objAchievementC>()->achievement[22], 1) << "granted and kept all the same";
+    EXPECT_EQ(pg.h.first<tarnel::objAchievementC>()->achievement[22], 1)
+        << "granted and kept all the same";
   }
 }
 
 TEST(Posters, EveryPosterPostsItsOwnIdsAndLivesThreeSeconds) {
   std::string text = "[AndroidAchievements]\n";
-  for (int n : kPosters) text += "ach" + std::to_string(n) + "=id-of-poster-" + std::to_string(n) + "\n";
+  for (int n : kPosters)
+    text += "ach" + std::to_string(n) + "=id-of-poster-" + std::to_string(n) + "\n";
   ConfigFile config(text);
   for (double platform : {1.0, 2.0}) {
     PosterGame pg(platform, true);
@@ -100,8 +104,8 @@ TEST(Posters, EveryPosterPostsItsOwnIdsAndLivesThreeSeconds) {
       EXPECT_EQ(kind->name(), "objAch" + std::to_string(n));
       mtest::run(pg.h, [&] { pg.h.room().create(*kind, 0, 0); });
       ASSERT_FALSE(pg.posts().empty());
-      EXPECT_EQ(pg.posts().back().id, platform == 1 ? "id-of-poster-" + std::to_string(n)
-                                                     : "ach" + std::to_string(n));
+      EXPECT_EQ(pg.posts().back().id,
+                platform == 1 ? "id-of-poster-" + std::to_string(n) : "ach" + std::to_string(n));
     }
     EXPECT_EQ(pg.posts().size(), std::size(kPosters));
   }
@@ -123,7 +127,8 @@ TEST(Posters, AnAndroidIdMissingFromTheConfigurationPostsNothingAndSaysSo) {
   pg.grant(1);
   const std::string said = testing::internal::GetCapturedStderr();
   EXPECT_TRUE(pg.posts().empty());
-  const std::string where = "in section \"AndroidAchievements\" of " + tarnel::config::path() + "\n";
+  const std::string where =
+      "in section \"AndroidAchievements\" of " + tarnel::config::path() + "\n";
   EXPECT_EQ(said, "tarnel: achievement 1 not posted: no id for \"ach1\" " + where +
                       "tarnel: achievement 2 not posted: no id for \"ach2\" " + where);
 }

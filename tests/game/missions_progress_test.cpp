@@ -4,10 +4,10 @@
 
 #include <filesystem>
 
+#include "core/controller.h"
 #include "missions/achievements.h"
 #include "missions/progress.h"
 #include "missions/records.h"
-#include "core/controller.h"
 #include "tests/game/missions_support.h"
 
 using testing_support::Harness;
@@ -56,11 +56,11 @@ TEST(ProgressFile, TheTotalsSaveWritesTheThreeCountersInOrderAndKeepsEverythingE
     bool saved = false;
     mtest::run(fg.h, [&] { saved = progress::saveTotals(fg.g()); });
     EXPECT_TRUE(saved);
-    EXPECT_EQ(mtest::slurp(fg.file()),
-              "[M1L1]\nm1l1a=1\n[Achievements]\nachievement3=1\ndeaths=" +
-                  engine::IniDocument::formatReal(v) + "\njumps=" +
-                  engine::IniDocument::formatReal(v + 1) + "\nreplays=" +
-                  engine::IniDocument::formatReal(v + 2) + "\n");
+    EXPECT_EQ(mtest::slurp(fg.file()), "[M1L1]\nm1l1a=1\n[Achievements]\nachievement3=1\ndeaths=" +
+                                           engine::IniDocument::formatReal(v) +
+                                           "\njumps=" + engine::IniDocument::formatReal(v + 1) +
+                                           "\nreplays=" + engine::IniDocument::formatReal(v + 2) +
+                                           "\n");
     // Read back exactly.
     fg.g().deathstotal = fg.g().jumpstotal = fg.g().replaystotal = -1;
     mtest::run(fg.h, [&] { progress::loadTotals(fg.g()); });

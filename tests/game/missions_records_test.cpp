@@ -48,14 +48,14 @@ TEST(FinishRecord, JudgesEachMissionOfTheLevelAtItsEdge) {
   const Case cases[] = {
       // M1L2: deaths 3, jumps 5.
       {"M1L2", 1, 1, 3, 0, 0, true, true, true},
-      {"M1L2", 1, 0, 2, -1, 0, false, false, false},   // budget spent, one jump over, 2 gems
-      {"M1L2", 1, -1, 4, 3, -9, false, true, false},   // time means nothing on a jumps level
+      {"M1L2", 1, 0, 2, -1, 0, false, false, false},  // budget spent, one jump over, 2 gems
+      {"M1L2", 1, -1, 4, 3, -9, false, true, false},  // time means nothing on a jumps level
       // M1L3: deaths 3, time 25.
-      {"M1L3", 1, 3, 3, -7, 0, true, true, true},      // time exactly 0; jumps mean nothing
+      {"M1L3", 1, 3, 3, -7, 0, true, true, true},  // time exactly 0; jumps mean nothing
       {"M1L3", 1, 1, 3, 0, -1, true, false, true},
       // M1L1: no gems, jumps 5.
-      {"M1L1", 1, 0, 0, 5, 0, true, true, false},      // deaths mean nothing here
-      {"M1L1", 1, 2, 3, 0, 0, false, true, true},      // all gems: the third star, not the first
+      {"M1L1", 1, 0, 0, 5, 0, true, true, false},  // deaths mean nothing here
+      {"M1L1", 1, 2, 3, 0, 0, false, true, true},  // all gems: the third star, not the first
       {"M1L1", 1, 2, 1, 0, 0, false, true, false},
       // M2L1: the jumps budget is 0.
       {"M2L1", 2, 3, 3, 0, 0, true, true, true},

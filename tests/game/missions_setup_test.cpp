@@ -2,9 +2,9 @@
 // per visit, the mission layout.
 #include <gtest/gtest.h>
 
+#include "core/controller.h"
 #include "missions/progress.h"
 #include "missions/records.h"
-#include "core/controller.h"
 #include "tests/game/missions_support.h"
 
 using tarnel::objController;
@@ -44,15 +44,13 @@ TEST(SetUp, EachLayoutSetsItsBudgetsAndLeavesTheOtherCounter) {
   // Sentinels: the counters a level does not set keep 77 (deaths on a no-gem level,
   // time on a jumps level, jumps on a time level).
   const Case cases[] = {
-      {"M1L1", 1, 77, 5, 77, 0},     // no gems, jumps 5
-      {"M1L2", 2, 3, 5, 77, 1},      // deaths 3, jumps 5
-      {"M1L14", 3, 77, 77, 15, 0},   // no gems, time 15
-      {"M1L3", 4, 3, 77, 25, 1},     // deaths 3, time 25
-      {"M2L1", 2, 3, 0, 77, 1},      // the level without a jump to spare
-      {"M2L16", 4, 2, 77, 48, 1},
-      {"M4L17", 4, 1, 77, 110, 1},
-      {"M4L27", 2, 1, 180, 77, 1},
-      {"M3L30", 4, 2, 77, 151, 1},
+      {"M1L1", 1, 77, 5, 77, 0},    // no gems, jumps 5
+      {"M1L2", 2, 3, 5, 77, 1},     // deaths 3, jumps 5
+      {"M1L14", 3, 77, 77, 15, 0},  // no gems, time 15
+      {"M1L3", 4, 3, 77, 25, 1},    // deaths 3, time 25
+      {"M2L1", 2, 3, 0, 77, 1},     // the level without a jump to spare
+      {"M2L16", 4, 2, 77, 48, 1},  {"M4L17", 4, 1, 77, 110, 1},
+      {"M4L27", 2, 1, 180, 77, 1}, {"M3L30", 4, 2, 77, 151, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.room);
@@ -155,7 +153,7 @@ TEST(SetUp, EachWorldsEntryPointServesItsOwnLevels) {
   Harness h;
   for (const char* name : {"M1L7", "M2L7", "M3L7", "M4L7"}) h.addRoom(name, mtest::hostRoom());
   void (*entry[])(engine::Instance&, double&) = {tarnel::scrptInitM1, tarnel::scrptInitM2,
-                                                  tarnel::scrptInitM3, tarnel::scrptInitM4};
+                                                 tarnel::scrptInitM3, tarnel::scrptInitM4};
   const double combs[] = {1, 4, 2, 2};
   for (int w = 1; w <= 4; ++w) {
     h.start("M" + std::to_string(w) + "L7");

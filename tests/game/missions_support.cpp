@@ -23,8 +23,12 @@ tarnel::Globals& globals(testing_support::Harness& h) {
   return h.game->state<tarnel::Globals>();
 }
 
-TARNEL_SETUP(tstRunner) { k.invisible(); }
-TARNEL_SETUP(tstHost) { k.invisible(); }
+TARNEL_SETUP(tstRunner) {
+  k.invisible();
+}
+TARNEL_SETUP(tstHost) {
+  k.invisible();
+}
 
 engine::IniDocument progressFile(const std::string& dataDir) {
   engine::IniDocument doc;

@@ -1,10 +1,11 @@
 // World 1's power: switches cut their barrier group for their room's time, warn 60
 // frames before the power returns, and the city darkens while power is off.
+#include "mechanics/world1/power.h"
+
 #include <gtest/gtest.h>
 
 #include "core/globals.h"
 #include "core/hero.h"
-#include "mechanics/world1/power.h"
 #include "tests/harness.h"
 
 using testing_support::Harness;
@@ -49,8 +50,8 @@ TEST(Power, EachRoomCutsItsGroupWarnsSixtyFramesEarlyAndRestoresOnTime) {
     const char* room;
     int time, warning;
   };
-  const Case cases[] = {{"M1L21", 150, 90},   {"M1L22", 380, 320}, {"M1L23", 300, 240},
-                        {"M1L24", 550, 490},  {"M1L25", 520, 460}, {"M1L26", 550, 490},
+  const Case cases[] = {{"M1L21", 150, 90},    {"M1L22", 380, 320},  {"M1L23", 300, 240},
+                        {"M1L24", 550, 490},   {"M1L25", 520, 460},  {"M1L26", 550, 490},
                         {"M1L27", 1100, 1040}, {"M1L28", 1000, 940}, {"M1L29", 115, 55},
                         {"M1L30", 300, 240}};
   for (const Case& c : cases) {
@@ -156,7 +157,8 @@ TEST(Power, TheHeroPressesTheSwitchByTouchingItAndDiesOnABarrier) {
   // The veil draws one black layer over the view while the power is off.
   int veils = 0;
   for (const auto& c : r.h.backend.graphics.last.commands)
-    if (c.type == engine::DrawCommand::Rect && c.colour == engine::kBlack && c.alpha == 0.1) ++veils;
+    if (c.type == engine::DrawCommand::Rect && c.colour == engine::kBlack && c.alpha == 0.1)
+      ++veils;
   EXPECT_EQ(veils, 1);
   // Group 2 is still live: running into it kills.
   auto* hero = r.h.first<objPlayer>();

@@ -9,7 +9,6 @@
 
 #include "core/hero.h"
 #include "engine/assets.h"
-
 #include "tests/harness.h"
 #include "tools/game_hooks.h"
 
@@ -36,7 +35,8 @@ std::string levelMap(std::vector<std::string> rows) {
   return m.str();
 }
 
-tools::ReachResult explore(const std::vector<std::string>& rows, long maxStates = 400000, bool jumpsFirst = false) {
+tools::ReachResult explore(const std::vector<std::string>& rows, long maxStates = 400000,
+                           bool jumpsFirst = false) {
   tools::ReachLimits limits;
   limits.threads = 2;
   limits.maxStates = maxStates;
@@ -74,8 +74,10 @@ TEST(Reach, ProvesTheFastestFinishTheFewestJumpsAndWhichGemsCanBeTaken) {
   EXPECT_TRUE(r.gemReachable[0]);
   EXPECT_TRUE(r.deadEnds.empty());
   const std::string line = tools::reachReport(r, true, 5);
-  EXPECT_NE(line.find("M1L6 budget=jumps limit=5 min=0 min-gems=1 dead-ends=0 unreachable-gems=0 exact=yes"),
-            std::string::npos)
+  EXPECT_NE(
+      line.find(
+          "M1L6 budget=jumps limit=5 min=0 min-gems=1 dead-ends=0 unreachable-gems=0 exact=yes"),
+      std::string::npos)
       << line;
 }
 
@@ -99,25 +101,31 @@ TEST(Reach, ASearchCutShortProvesWhatItReachedAndBoundsTheRest) {
     std::optional<long> tools::ReachResult::*best;
     tools::ReachBound tools::ReachResult::*bound;
   };
-  const Goal goals[] = {{"fastest", &tools::ReachResult::fastest, &tools::ReachResult::fastestBound},
-                        {"fastest with the gem", &tools::ReachResult::fastestGems, &tools::ReachResult::fastestGemsBound},
-                        {"fewest jumps", &tools::ReachResult::fewest, &tools::ReachResult::fewestBound},
-                        {"fewest jumps with the gem", &tools::ReachResult::fewestGems, &tools::ReachResult::fewestGemsBound}};
+  const Goal goals[] = {
+      {"fastest", &tools::ReachResult::fastest, &tools::ReachResult::fastestBound},
+      {"fastest with the gem", &tools::ReachResult::fastestGems,
+       &tools::ReachResult::fastestGemsBound},
+      {"fewest jumps", &tools::ReachResult::fewest, &tools::ReachResult::fewestBound},
+      {"fewest jumps with the gem", &tools::ReachResult::fewestGems,
+       &tools::ReachResult::fewestGemsBound}};
   // The look-ahead matters to the time searches: the room where the hero turns back is
   // searched time first only.
-  for (const auto& [name, rows, orders] : {std::make_tuple("two storeys", kTwoStoreys, std::vector<bool>{false, true}),
-                                           std::make_tuple("turn back", kTurnBack, std::vector<bool>{false})}) {
+  for (const auto& [name, rows, orders] :
+       {std::make_tuple("two storeys", kTwoStoreys, std::vector<bool>{false, true}),
+        std::make_tuple("turn back", kTurnBack, std::vector<bool>{false})}) {
     const tools::ReachResult full = explore(rows);
     ASSERT_TRUE(full.complete && full.exact) << name;
-    ASSERT_LT(full.minimumStates, full.states) << name << ": the minimums need only part of the states";
+    ASSERT_LT(full.minimumStates, full.states)
+        << name << ": the minimums need only part of the states";
     // Either search first, cut short halfway through it, once it has ended, once both have.
     for (const bool jumpsFirst : orders) {
       const tools::ReachResult order = explore(rows, 400000, jumpsFirst);
       const long first = jumpsFirst ? order.fewestStates : order.fastestStates;
       for (const long cut : {first / 2, first, order.minimumStates}) {
         const tools::ReachResult r = explore(rows, cut, jumpsFirst);
-        const std::string where = std::string(name) + (jumpsFirst ? ", jumps first" : ", time first") +
-                                  ", cut at " + std::to_string(cut) + " states";
+        const std::string where = std::string(name) +
+                                  (jumpsFirst ? ", jumps first" : ", time first") + ", cut at " +
+                                  std::to_string(cut) + " states";
         EXPECT_FALSE(r.complete) << where;
         for (const Goal& g : goals) {
           const long truth = *(full.*g.best);
@@ -126,7 +134,10 @@ TEST(Reach, ASearchCutShortProvesWhatItReachedAndBoundsTheRest) {
             EXPECT_EQ(r.*g.best, truth) << g.name << ", " << where;
           } else {
             EXPECT_LE(b.atLeast, truth) << g.name << ", " << where;
-            if (r.*g.best) EXPECT_GE(*(r.*g.best), truth) << g.name << ", " << where << ": a route found is real";
+            if (r.*g.best) {
+              EXPECT_GE(*(r.*g.best), truth)
+                  << g.name << ", " << where << ": a route found is real";
+            }
           }
         }
         const bool firstDone = jumpsFirst ? r.fewestBound.proven && r.fewestGemsBound.proven
@@ -186,7 +197,8 @@ TEST(Reach, FindsADeadEndWhereTheHeroIsCaughtAliveButNotWhereItCanStillDie) {
   ASSERT_EQ(caught.gemReachable.size(), 1u);
   EXPECT_FALSE(caught.gemReachable[0]);
   const std::string line = tools::reachReport(caught, false, 20);
-  EXPECT_NE(line.find("min=none min-gems=none dead-ends=1 unreachable-gems=1 exact=yes"), std::string::npos)
+  EXPECT_NE(line.find("min=none min-gems=none dead-ends=1 unreachable-gems=1 exact=yes"),
+            std::string::npos)
       << line;
 
   const tools::ReachResult canDie = explore(deadlyCeiling);
@@ -200,9 +212,10 @@ TEST(Reach, FindsADeadEndWhereTheHeroIsCaughtAliveButNotWhereItCanStillDie) {
 // end. The level now has no crate there.
 TEST(Reach, OnLevel22TheHeroTurnedBackByTheCrateCanOnlyDie) {
   // The replay's touches down to the landing on the second storey, then none.
-  std::vector<tools::TouchEvent> lead = {{47, true, std::make_pair(640.0, 560.0)}, {107, false, {}},
-                                         {144, true, std::make_pair(640.0, 560.0)}, {224, false, {}},
-                                         {267, true, std::make_pair(640.0, 560.0)}, {330, false, {}}};
+  std::vector<tools::TouchEvent> lead = {
+      {47, true, std::make_pair(640.0, 560.0)},  {107, false, {}},
+      {144, true, std::make_pair(640.0, 560.0)}, {224, false, {}},
+      {267, true, std::make_pair(640.0, 560.0)}, {330, false, {}}};
   tools::ReachLimits limits;
   limits.threads = 2;
   limits.maxStates = 400000;
@@ -255,8 +268,10 @@ TEST(Reach, TheSummaryLineReadsBack) {
   EXPECT_FALSE(s->minGems);
   EXPECT_EQ(s->unreachableGems, 1);
   EXPECT_FALSE(s->exact);
-  for (const char* bad : {"M2L3 budget=time limit=40", "M2L3 budget=space limit=40 min=1 min-gems=1 dead-ends=0 unreachable-gems=0 exact=yes",
-                          "M2L3 budget=time limit=40 min=x min-gems=1 dead-ends=0 unreachable-gems=0 exact=yes"})
+  for (const char* bad :
+       {"M2L3 budget=time limit=40",
+        "M2L3 budget=space limit=40 min=1 min-gems=1 dead-ends=0 unreachable-gems=0 exact=yes",
+        "M2L3 budget=time limit=40 min=x min-gems=1 dead-ends=0 unreachable-gems=0 exact=yes"})
     EXPECT_FALSE(tools::parseReachSummary(bad)) << bad;
 }
 

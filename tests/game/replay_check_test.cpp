@@ -44,7 +44,8 @@ TEST(ReplayCheck, RecordedOnALevelItPlaysBackAndCatchesChanges) {
   moved.roomHash = "0123456789abcdef";
   writeReplay(dir, moved);
   EXPECT_FALSE(tools::checkReplayFile(path, tools::ReplayMode::Check, report));
-  EXPECT_NE(report.find("changed since it was recorded: re-record it"), std::string::npos) << report;
+  EXPECT_NE(report.find("changed since it was recorded: re-record it"), std::string::npos)
+      << report;
   EXPECT_NE(report.find("tarnel-check --rerecord"), std::string::npos) << report;
 
   tools::Replay corrupted = recorded;

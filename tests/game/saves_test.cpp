@@ -50,7 +50,8 @@ bool triedHere(Fault f) {
   return kModesRefuse || (f != Fault::ReadOnlyFolder && f != Fault::UnreadableFile);
 }
 
-const char* kOld = "[M1L1]\nm1l1a=1\n[Achievements]\nachievement3=1\ndeaths=0\njumps=0\nreplays=2\n";
+const char* kOld =
+    "[M1L1]\nm1l1a=1\n[Achievements]\nachievement3=1\ndeaths=0\njumps=0\nreplays=2\n";
 
 // A game whose data folder fails in one way; the file that was there before stays in
 // `old`.
@@ -141,8 +142,8 @@ TEST(FailedSaves, TheSettingsFileIsToldOnceWithItsOwnNotice) {
     EXPECT_FALSE(tarnel::saveSoundSetting(0));
     EXPECT_FALSE(tarnel::saveSoundSetting(1));
   });
-  EXPECT_EQ(testing::internal::GetCapturedStderr(),
-            "tarnel: cannot save settings to " + fg.folder + "/tarneldata.ini: Permission denied\n");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "tarnel: cannot save settings to " + fg.folder +
+                                                        "/tarneldata.ini: Permission denied\n");
   ASSERT_EQ(fg.notices(), 1);
   EXPECT_EQ(fg.h.first<tarnel::objSaveNotice>()->frame(), 1) << "the settings notice";
 }

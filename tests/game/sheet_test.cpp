@@ -34,8 +34,11 @@ TEST(Sheet, EveryLevelRoomHasOneWithOrWithoutItsMap) {
     for (int n = 1; n <= 30; ++n) {
       const std::string room = tarnel::levelRoom(w, n);
       const std::string sheet = tools::levelSheet(room, assets().rooms);
-      EXPECT_EQ(sheet.rfind(room + ": world " + std::to_string(w) + ", level " +
-                                std::to_string(n) + "\n", 0), 0u) << sheet;
+      EXPECT_EQ(
+          sheet.rfind(room + ": world " + std::to_string(w) + ", level " + std::to_string(n) + "\n",
+                      0),
+          0u)
+          << sheet;
       EXPECT_TRUE(says(sheet, "comb " + std::to_string(tarnel::levelRow(w, n)->comb) + ": "))
           << sheet;
       EXPECT_EQ(says(sheet, "none yet"), !assets().rooms.has(room)) << sheet;
@@ -69,7 +72,8 @@ TEST(Sheet, PrintsARowsValues) {
       << sheet;
   EXPECT_TRUE(says(sheet, "starts running left")) << sheet;
   // A press with an extra act says what it does.
-  EXPECT_TRUE(says(tools::levelSheet("M3L27", assets().rooms), "the press also drains objWaterM2L27"));
+  EXPECT_TRUE(
+      says(tools::levelSheet("M3L27", assets().rooms), "the press also drains objWaterM2L27"));
 }
 
 TEST(Sheet, OnlyLevelRoomsHaveOne) {

@@ -80,7 +80,8 @@ Script replayScript(const std::string& file) {
   std::string error;
   auto replay = tools::Replay::parse(ss.str(), error);
   EXPECT_TRUE(replay) << file << ": " << error;
-  std::vector<tools::TouchEvent> touches = replay ? replay->touches : std::vector<tools::TouchEvent>{};
+  std::vector<tools::TouchEvent> touches =
+      replay ? replay->touches : std::vector<tools::TouchEvent>{};
   return [touches](long frame) {
     bool down = false;
     for (const auto& t : touches) {
@@ -176,7 +177,8 @@ TEST(Snapshot, RestoresIntoAnotherGameOnTheSameAssets) {
   const tools::ReplayHooks hooks = tools::levelReplayHooks(dataRoot);
   engine::headless::Backend a, b;
   a.graphics.keep = b.graphics.keep = false;
-  engine::Game first(a.get(), assets.sprites, assets.rooms), second(b.get(), assets.sprites, assets.rooms);
+  engine::Game first(a.get(), assets.sprites, assets.rooms),
+      second(b.get(), assets.sprites, assets.rooms);
   first.drawEnabled = second.drawEnabled = false;
   hooks.enter(first, "M1L24");
   hooks.enter(second, "M1L1");

@@ -53,12 +53,14 @@ Played playBack(const tools::Replay& r, std::pair<double, double> near = {0, 0},
 }
 
 tools::SolveResult solveFirstLevel(tools::Goal goal, const tools::SolverLimits& limits = {}) {
-  return tools::solve("M1L1", goal, tools::levelSolverHooks(tools::scratchRoot("tarnel-solver-test")),
-                      limits);
+  return tools::solve("M1L1", goal,
+                      tools::levelSolverHooks(tools::scratchRoot("tarnel-solver-test")), limits);
 }
 
 // The jumps a shipped replay makes: its level's budget less what it leaves.
-double jumpsOf(const tools::Replay& r, double budget) { return budget - playBack(r).outcome.at("jumps"); }
+double jumpsOf(const tools::Replay& r, double budget) {
+  return budget - playBack(r).outcome.at("jumps");
+}
 
 tools::Replay shipped(const std::string& name) {
   std::ifstream in(std::string(TARNEL_ASSETS_DIR) + "/replays/" + name, std::ios::binary);
@@ -126,8 +128,10 @@ void addChimneyRoom(engine::RoomLibrary& rooms) {
 long longestHold(const tools::Replay& r) {
   long longest = 0, down = 0;
   for (const tools::TouchEvent& t : r.touches) {
-    if (t.down) down = t.frame;
-    else longest = std::max(longest, t.frame - down);
+    if (t.down)
+      down = t.frame;
+    else
+      longest = std::max(longest, t.frame - down);
   }
   return longest;
 }
@@ -154,7 +158,8 @@ TEST(Solver, EachGoalOnTheFirstLevelGivesAReplayThatReachesIt) {
     const char* name;
     double items;
   };
-  for (const Case& c : {Case{tools::Goal::Gems, "gems", 3}, Case{tools::Goal::NoGems, "nogems", 0}}) {
+  for (const Case& c :
+       {Case{tools::Goal::Gems, "gems", 3}, Case{tools::Goal::NoGems, "nogems", 0}}) {
     SCOPED_TRACE(c.name);
     const tools::SolveResult r = solveFirstLevel(c.goal);
     ASSERT_TRUE(r.found) << r.why;

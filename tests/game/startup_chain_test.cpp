@@ -45,8 +45,9 @@ TEST(StartUp, CreationThenGameStartThenRoomStartThenTheFirstFrameLeavesForTheSpl
   h.backend.platform.os = "ios";
   h.backend.platform.aaLevels = 14;
   testing_support::spit(h.dataDir + "/tarneldata.ini", "[Sound]\nsound=0\n");
-  testing_support::spit(h.dataDir + "/tarnel.ini",
-            "[Achievements]\nachievement3=1\nachievement17=1\ndeaths=12\njumps=340\nreplays=7\n");
+  testing_support::spit(
+      h.dataDir + "/tarnel.ini",
+      "[Achievements]\nachievement3=1\nachievement17=1\ndeaths=12\njumps=340\nreplays=7\n");
   h.start("Init");
 
   // Game start has run: platform code, anti-aliasing, the sound setting and its gain.

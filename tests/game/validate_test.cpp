@@ -49,7 +49,9 @@ std::vector<std::string> check(const MapBuilder& m, double viewX = 0,
 
 }  // namespace
 
-TEST(Validate, AWellFormedLevelPasses) { EXPECT_TRUE(check(level(rows(40, true))).empty()); }
+TEST(Validate, AWellFormedLevelPasses) {
+  EXPECT_TRUE(check(level(rows(40, true))).empty());
+}
 
 // What the hero can get to, cannons that shoot into a breaker and movers held on both
 // ends pass the rules that the broken cases below break.
@@ -63,24 +65,38 @@ TEST(Validate, DevicesPlacedAsTheRulesAskPass) {
       {level(withSlideWall(20, 11, 13), 2), "M2L1"},
       {level(withSlideWall(20, 6, 9), 2), "M2L1"},
       // One high up, a wall jump away from the room's right wall.
-      {level([] {
-         auto r = withSlideWall(20, 9, 13);
-         for (int row = 2; row <= 5; ++row) r[row][30] = 'D';
-         return r;
-       }(), 2), "M2L1"},
+      {level(
+           [] {
+             auto r = withSlideWall(20, 9, 13);
+             for (int row = 2; row <= 5; ++row) r[row][30] = 'D';
+             return r;
+           }(),
+           2),
+       "M2L1"},
       // M4L11's two cannons fire at each other's side; its triggers show both fuses.
-      {level(rows(40, true), 4).object("objM4Cannon1", 600, 300)
-           .rect("objM4BallBreaker", 1000, 250, 32, 100).object("objM4Cannon2", 900, 200)
-           .rect("objM4BallBreaker", 100, 150, 32, 100).object("objM4CTrigger1", 400, 416)
-           .object("objM4CTrigger2", 450, 416).object("objPavio", 600, 280)
-           .object("objPavio2", 900, 180), "M4L11"},
+      {level(rows(40, true), 4)
+           .object("objM4Cannon1", 600, 300)
+           .rect("objM4BallBreaker", 1000, 250, 32, 100)
+           .object("objM4Cannon2", 900, 200)
+           .rect("objM4BallBreaker", 100, 150, 32, 100)
+           .object("objM4CTrigger1", 400, 416)
+           .object("objM4CTrigger2", 450, 416)
+           .object("objPavio", 600, 280)
+           .object("objPavio2", 900, 180),
+       "M4L11"},
       // Outside the rings' table a hoop hangs still and needs no turn markers; trampolines
       // work in every room.
-      {level(rows(40, true), 4).object("objArgolaMex", 600, 320)
-           .rect("objTrampolimA", 800, 416, 32, 32).object("objTrampolin", 800, 416), "M4L1"},
-      {level(rows(40, true), 2).object("objM2Switch1", 320, 416)
-           .rect("objM2Porta1", 576, 352, 32, 96).rect("objPortaLimit", 576, 248, 32, 8)
-           .rect("objPortaLimit", 576, 448, 32, 8), "M2L7"},
+      {level(rows(40, true), 4)
+           .object("objArgolaMex", 600, 320)
+           .rect("objTrampolimA", 800, 416, 32, 32)
+           .object("objTrampolin", 800, 416),
+       "M4L1"},
+      {level(rows(40, true), 2)
+           .object("objM2Switch1", 320, 416)
+           .rect("objM2Porta1", 576, 352, 32, 96)
+           .rect("objPortaLimit", 576, 248, 32, 8)
+           .rect("objPortaLimit", 576, 448, 32, 8),
+       "M2L7"},
       // Outside its table's rooms a door never moves and needs no markers.
       {level(rows(40, true), 2).rect("objM2Porta3", 576, 352, 32, 96), "M2L2"},
   };
@@ -104,8 +120,11 @@ TEST(Validate, BrokenLevelsAreRejectedWithAClearReason) {
       {level(rows(40, true)).object("objGem", 700, 300), 0, "needs 3 objGem, has 4"},
       {level(rows(40, true)).object("objPlayerM2", 700, 300), 0, "holds objPlayerM2"},
       {level(rows(40, true)), 0, "its device tables name objM1Switch", "M1L22"},
-      {level(rows(40, true)).object("objM1Switch", 640, 416).object("objM1Electric", 700, 416)
-           .object("objM1LightsOut", 0, 0), 0, "name objM1Switch2, but the room has none", "M1L23"},
+      {level(rows(40, true))
+           .object("objM1Switch", 640, 416)
+           .object("objM1Electric", 700, 416)
+           .object("objM1LightsOut", 0, 0),
+       0, "name objM1Switch2, but the room has none", "M1L23"},
       {level(rows(40, true)).object("objM1Switch2", 640, 416), 0,
        "holds objM1Switch2, which no table of this room names", "M1L21"},
       // M2L7 is the doors' first room: its first door switch must be there.
@@ -113,26 +132,37 @@ TEST(Validate, BrokenLevelsAreRejectedWithAClearReason) {
       // Real 21:9 monitors show up to 1210 units across.
       {level(rows(37, true)), 0, "M1L3: is 1184 x 512, too small for its start view at (0, 0)"},
       // A power switch under the hero is pressed during the start freeze.
-      {level(rows(40, true)).object("objM1Switch", 96, 416).object("objM1Electric", 700, 416)
-           .object("objM1LightsOut", 0, 0), 0,
-       "M1L22: objM1Switch at (96, 416) overlaps the hero's start box", "M1L22"},
+      {level(rows(40, true))
+           .object("objM1Switch", 96, 416)
+           .object("objM1Electric", 700, 416)
+           .object("objM1LightsOut", 0, 0),
+       0, "M1L22: objM1Switch at (96, 416) overlaps the hero's start box", "M1L22"},
       // A slide wall hanging under the ceiling, far from every floor and wall.
       {level(withSlideWall(20, 0, 2), 2), 0,
        "M2L1: objWallDown at (640, 0), rows 1 to 3, cannot be reached", "M2L1"},
       // Cannon 1 of M4L11 fires right: a breaker behind it, or above its line, does not stop it.
-      {level(rows(40, true), 4).object("objM4Cannon1", 600, 300)
-           .rect("objM4BallBreaker", 200, 200, 32, 200).rect("objM4BallBreaker", 1000, 100, 32, 150),
+      {level(rows(40, true), 4)
+           .object("objM4Cannon1", 600, 300)
+           .rect("objM4BallBreaker", 200, 200, 32, 200)
+           .rect("objM4BallBreaker", 1000, 100, 32, 150),
        0, "M4L11: objM4Cannon1 at (600, 300) fires a ball that meets no objM4BallBreaker", "M4L11"},
       // M2L7's doors slide up and back down: a door with no marker under it falls through.
-      {level(rows(40, true), 2).object("objM2Switch1", 320, 416)
-           .rect("objM2Porta1", 576, 352, 32, 96).rect("objPortaLimit", 576, 248, 32, 8), 0,
-       "M2L7: objM2Porta1 at (576, 352) has no objPortaLimit below it", "M2L7"},
+      {level(rows(40, true), 2)
+           .object("objM2Switch1", 320, 416)
+           .rect("objM2Porta1", 576, 352, 32, 96)
+           .rect("objPortaLimit", 576, 248, 32, 8),
+       0, "M2L7: objM2Porta1 at (576, 352) has no objPortaLimit below it", "M2L7"},
       // M2L11's first saws race along the floor: one marker, on the wrong axis, is not enough.
-      {level(rows(40, true), 2).object("objM2SerraMexida1", 608, 358)
-           .object("objSerrasMTrigger1", 256, 320).rect("objPortaLimit", 832, 320, 8, 64)
-           .object("objM2SerraMexida2", 1000, 358).rect("objPortaLimit", 900, 320, 8, 64)
-           .rect("objPortaLimit", 1100, 320, 8, 64).object("objM2Switch1", 320, 416)
-           .object("objM2Switch2", 1200, 416).object("objM2Switch3", 1150, 416)
+      {level(rows(40, true), 2)
+           .object("objM2SerraMexida1", 608, 358)
+           .object("objSerrasMTrigger1", 256, 320)
+           .rect("objPortaLimit", 832, 320, 8, 64)
+           .object("objM2SerraMexida2", 1000, 358)
+           .rect("objPortaLimit", 900, 320, 8, 64)
+           .rect("objPortaLimit", 1100, 320, 8, 64)
+           .object("objM2Switch1", 320, 416)
+           .object("objM2Switch2", 1200, 416)
+           .object("objM2Switch3", 1150, 416)
            .rect("objPortaLimit", 560, 200, 96, 8),
        0, "M2L11: objM2SerraMexida1 at (608, 358) has no objPortaLimit to its left", "M2L11"},
       // World 4's devices follow their tables: M4L15 is the monkey's first room, and the
@@ -141,9 +171,11 @@ TEST(Validate, BrokenLevelsAreRejectedWithAClearReason) {
       {level(rows(40, true), 4).object("objM4ArgTrigger", 300, 416), 0,
        "M4L5: holds objM4ArgTrigger, which no table of this room names", "M4L5"},
       // The first ring of M4L23 moves left: with only a marker to its right it leaves.
-      {level(rows(40, true), 4).object("objArgolaMex", 600, 300).object("objM4ArgTrigger", 300, 416)
-           .rect("objM4Limit", 800, 300, 32, 32), 0,
-       "M4L23: objArgolaMex at (600, 300) has no objM4Limit to its left", "M4L23"},
+      {level(rows(40, true), 4)
+           .object("objArgolaMex", 600, 300)
+           .object("objM4ArgTrigger", 300, 416)
+           .rect("objM4Limit", 800, 300, 32, 32),
+       0, "M4L23: objArgolaMex at (600, 300) has no objM4Limit to its left", "M4L23"},
       // In the last level laser switch 1 has no time: it lets the moving beam loose.
       {level(rows(40, true), 2), 0, "its device tables name objM2SwitchLaser1", "M2L30"},
   };

@@ -1,5 +1,7 @@
 // The mixer on SDL's dummy audio device: priorities when every channel is busy, stops,
 // music, and the master gain over both. Skipped where no audio can be opened at all.
+#include "engine/sdl/audio.h"
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
@@ -11,8 +13,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-
-#include "engine/sdl/audio.h"
 
 namespace {
 
@@ -42,10 +42,13 @@ class Mixer : public testing::Test {
  protected:
   void SetUp() override {
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
-    dir_ = std::filesystem::path(testing::TempDir()) / ("tarnel_sounds_" + std::to_string(getpid()));
+    dir_ =
+        std::filesystem::path(testing::TempDir()) / ("tarnel_sounds_" + std::to_string(getpid()));
     std::filesystem::create_directories(dir_);
-    for (const char* n : {"sndA", "sndB", "sndC", "sndD"}) writeWav(dir_ / (std::string(n) + ".wav"));
-    audio_ = std::make_unique<engine::sdl::Audio>(dir_.string(), std::string(TARNEL_ASSETS_DIR) + "/music", 2);
+    for (const char* n : {"sndA", "sndB", "sndC", "sndD"})
+      writeWav(dir_ / (std::string(n) + ".wav"));
+    audio_ = std::make_unique<engine::sdl::Audio>(dir_.string(),
+                                                  std::string(TARNEL_ASSETS_DIR) + "/music", 2);
     if (!audio_->open()) GTEST_SKIP() << "no audio device, not even SDL's dummy one";
   }
   void TearDown() override {
@@ -125,8 +128,8 @@ TEST(Mix, ABusySecondNeverReachesFullScale) {
     int rate = 0;
     Mix_QuerySpec(&rate, &format, &channels);
     audio.playMusic("sndMusicM1");
-    const char* loud[] = {"sndFire", "sndMagicoFugir", "sndElecon", "sndIndioMorte", "sndCanon",
-                          "sndSwitchElec", "sndMacaco", "sndDiamantes"};
+    const char* loud[] = {"sndFire",  "sndMagicoFugir", "sndElecon", "sndIndioMorte",
+                          "sndCanon", "sndSwitchElec",  "sndMacaco", "sndDiamantes"};
     for (int burst = 0; burst < 4; ++burst) {
       for (const char* name : loud) audio.playSound(name, 1);
       SDL_Delay(300);

@@ -27,17 +27,21 @@ TEST(ChooseChannel, FreeFirstThenTheLowestOldestNotAboveTheNewPriority) {
   const std::vector<Case> cases = {
       {"a free channel wins", {{true, 1, 1}, {false, 0, 0}, {true, 0, 2}}, 1, 1},
       {"lowest priority, then oldest",
-       {{true, 2, 5}, {true, 1, 7}, {true, 1, 3}, {true, 3, 1}}, 2, 2},
+       {{true, 2, 5}, {true, 1, 7}, {true, 1, 3}, {true, 3, 1}},
+       2,
+       2},
       {"an equal priority gives way, the oldest first", {{true, 2, 9}, {true, 2, 4}}, 2, 1},
       {"everything outranks the new effect", {{true, 3, 1}, {true, 2, 2}}, 1, -1},
       {"the oldest is not taken when it outranks", {{true, 3, 1}, {true, 1, 8}}, 2, 1},
       {"no channels at all", {}, 3, -1},
   };
-  for (const Case& c : cases) EXPECT_EQ(chooseChannel(c.channels, c.priority), c.expected) << c.what;
+  for (const Case& c : cases)
+    EXPECT_EQ(chooseChannel(c.channels, c.priority), c.expected) << c.what;
 }
 
 namespace {
-DrawCommand at(uint64_t tag, double x, double y, DrawCommand::Type type = DrawCommand::SpriteFrame) {
+DrawCommand at(uint64_t tag, double x, double y,
+               DrawCommand::Type type = DrawCommand::SpriteFrame) {
   DrawCommand c;
   c.type = type;
   c.tag = tag;
@@ -53,7 +57,7 @@ TEST(Interpolate, MovesPairedCommandsPartWayAndLeavesTheRest) {
   b.view = {110, 20, 896, 504};
   a.commands = {at(1, 0, 0), at(2, 50, 50), at(3, 0, 0), at(4, 0, 0)};
   a.commands[0].angle = 350;
-  b.commands = {at(1, 10, 20), at(2, 150, 50),            // a teleport
+  b.commands = {at(1, 10, 20), at(2, 150, 50),                 // a teleport
                 at(3, 8, 8, DrawCommand::Rect), at(9, 5, 5)};  // changed type; new tag
   b.commands[0].angle = 10;
   const Frame f = interpolateFrames(a, b, 0.5, true);
@@ -147,9 +151,8 @@ TEST(FitView, FillsAMatchingWindowAndCentresOtherwise) {
 
 TEST(Platform, OperatingSystemNames) {
   const std::vector<std::pair<std::string, std::string>> cases = {
-      {"Android", "android"}, {"iOS", "ios"},     {"WinRT", "windowsphone"},
-      {"Windows", "windows"}, {"Linux", "linux"}, {"Tizen", "tizen"},
-      {"Mac OS X", "mac os x"}};
+      {"Android", "android"}, {"iOS", "ios"},     {"WinRT", "windowsphone"}, {"Windows", "windows"},
+      {"Linux", "linux"},     {"Tizen", "tizen"}, {"Mac OS X", "mac os x"}};
   for (const auto& [sdl, ours] : cases) EXPECT_EQ(osNameFor(sdl), ours) << sdl;
 }
 
@@ -223,7 +226,8 @@ TEST(SvgFrame, CutsOneFrameOutOfAStripAtTheAskedSize) {
 
 TEST(SvgFrame, AMarkedStripGivesEachFrameOnlyItsOwnShapes) {
   const std::string strip =
-      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"30\" height=\"10\" viewBox=\"0 0 30 10\">\n"
+      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"30\" height=\"10\" viewBox=\"0 0 30 "
+      "10\">\n"
       "<!--f 0-->\n<rect x=\"0\" width=\"10\" height=\"10\" fill=\"#ff0000\"/>\n"
       "<!--f 1-->\n<rect x=\"10\" width=\"10\" height=\"10\" fill=\"#00ff00\"/>\n"
       "<!--f 2-->\n</svg>\n";

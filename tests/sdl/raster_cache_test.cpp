@@ -2,8 +2,8 @@
 // frames kept once, and a budget that gives way to what is wanted now.
 #include "engine/sdl/raster_cache.h"
 
-#include <unistd.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
@@ -28,9 +28,9 @@ Sprite strip(const std::string& name, const std::vector<std::string>& colours) {
     svg += "<!--f " + std::to_string(k) + "-->\n<rect x='" + std::to_string(10 * k) +
            "' width='10' height='10' fill='" + colours[k] + "'/>\n";
   svg += "</svg>\n";
-  s.file = (std::filesystem::path(testing::TempDir()) /
-            (name + "_" + std::to_string(getpid()) + ".svg"))
-               .string();
+  s.file =
+      (std::filesystem::path(testing::TempDir()) / (name + "_" + std::to_string(getpid()) + ".svg"))
+          .string();
   std::ofstream(s.file) << svg;
   return s;
 }

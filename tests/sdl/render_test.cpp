@@ -1,8 +1,8 @@
 // The renderer drawing display lists off-screen, with the software renderer and, where
 // Mesa offers it, OpenGL. Skipped where SDL's off-screen video cannot start.
 #include <SDL.h>
-#include <unistd.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -22,8 +22,8 @@ struct Rgb {
 
 std::string writeSvg(const std::string& name, const std::string& text) {
   // Each test process writes its own files: CTest runs them side by side.
-  const auto path = std::filesystem::path(testing::TempDir()) /
-                    (name + "_" + std::to_string(getpid()) + ".svg");
+  const auto path =
+      std::filesystem::path(testing::TempDir()) / (name + "_" + std::to_string(getpid()) + ".svg");
   std::ofstream(path) << text;
   return path.string();
 }
@@ -41,7 +41,8 @@ class Render : public testing::TestWithParam<const char*> {
     SDL_RendererInfo info{};
     if (!renderer_ || SDL_GetRendererInfo(renderer_, &info) != 0 || kind != info.name)
       GTEST_SKIP() << "no " << kind << " renderer here";
-    target_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, W, H);
+    target_ =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, W, H);
     ASSERT_NE(target_, nullptr);
     graphics_ = std::make_unique<engine::sdl::Graphics>(
         renderer_, std::string(TARNEL_ASSETS_DIR) + "/fonts/Comfortaa-Bold.ttf");
@@ -96,13 +97,16 @@ class Render : public testing::TestWithParam<const char*> {
     ASSERT_EQ(SDL_SetRenderTarget(renderer_, target_), 0);
     graphics_->render(t, W, H);
     pixels_.assign(W * H, 0);
-    ASSERT_EQ(SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels_.data(), W * 4), 0);
+    ASSERT_EQ(
+        SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels_.data(), W * 4),
+        0);
     SDL_SetRenderTarget(renderer_, nullptr);
   }
   // The pixel under a room point.
   Rgb at(double x, double y) const {
     const Uint32 p = pixels_[static_cast<int>(y * 2) * W + static_cast<int>(x * 2)];
-    return {static_cast<int>((p >> 16) & 255), static_cast<int>((p >> 8) & 255), static_cast<int>(p & 255)};
+    return {static_cast<int>((p >> 16) & 255), static_cast<int>((p >> 8) & 255),
+            static_cast<int>(p & 255)};
   }
   static bool near(Rgb a, Rgb b, int tolerance = 3) {
     return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
@@ -117,11 +121,11 @@ class Render : public testing::TestWithParam<const char*> {
   Sprite halves_, strip_, box_;
 };
 
-#define EXPECT_RGB(actual, R, G, B)                                                    \
-  do {                                                                                 \
-    const Rgb seen_ = (actual);                                                        \
-    EXPECT_TRUE(Render::near(seen_, Rgb{R, G, B}))                                     \
-        << #actual << " is " << seen_.r << "," << seen_.g << "," << seen_.b;          \
+#define EXPECT_RGB(actual, R, G, B)                                          \
+  do {                                                                       \
+    const Rgb seen_ = (actual);                                              \
+    EXPECT_TRUE(Render::near(seen_, Rgb{R, G, B}))                           \
+        << #actual << " is " << seen_.r << "," << seen_.g << "," << seen_.b; \
   } while (0)
 
 }  // namespace
@@ -335,4 +339,6 @@ TEST_P(Render, RendersBetweenLogicFramesShowTheMotionPartWay) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Renderers, Render, testing::Values("software", "opengl"),
-                         [](const testing::TestParamInfo<const char*>& p) { return std::string(p.param); });
+                         [](const testing::TestParamInfo<const char*>& p) {
+                           return std::string(p.param);
+                         });

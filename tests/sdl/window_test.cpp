@@ -1,5 +1,7 @@
 // The real window on an X display (ctest runs this under Xvfb where it is installed):
 // a click goes through SDL's event queue to the game, and frames reach the screen.
+#include "engine/sdl/window.h"
+
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -7,7 +9,6 @@
 
 #include "engine/game.h"
 #include "engine/kind.h"
-#include "engine/sdl/window.h"
 #include "tests/harness.h"
 
 namespace {
@@ -21,7 +22,9 @@ class sdlTestButton : public engine::Instance {
 
 }  // namespace
 
-TARNEL_SETUP(sdlTestButton) { k.sprite("sdlTestButtonArt").touchable(); }
+TARNEL_SETUP(sdlTestButton) {
+  k.sprite("sdlTestButtonArt").touchable();
+}
 
 TEST(Window, AClickInTheWindowReachesTheGameAndFramesAreShown) {
   const char* display = std::getenv("DISPLAY");
@@ -90,8 +93,8 @@ TEST(Window, AClickInTheWindowReachesTheGameAndFramesAreShown) {
 }
 
 // The start-up asks for 8x multisampling where the display offers 4x and 8x: the window
-// is remade with the level asked for, the game's surfaces are lost (and rebuilt by their owners), and
-// frames go on.
+// is remade with the level asked for, the game's surfaces are lost (and rebuilt by their owners),
+// and frames go on.
 TEST(Window, ResettingTheDisplayWithMultisamplingKeepsDrawing) {
   const char* display = std::getenv("DISPLAY");
   if (!display || !*display)

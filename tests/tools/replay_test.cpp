@@ -24,7 +24,8 @@ tools::Replay sample() {
   r.roomHash = tools::hashBytes("map");
   r.seed = 7;
   r.frames = 40;
-  r.touches = {{5, true, std::nullopt}, {9, false, std::nullopt}, {20, true, std::make_pair(640.0, 12.5)}};
+  r.touches = {
+      {5, true, std::nullopt}, {9, false, std::nullopt}, {20, true, std::make_pair(640.0, 12.5)}};
   r.expect = {{"touches", 1}};
   r.checksumEvery = 10;
   return r;
@@ -115,7 +116,8 @@ TEST(ReplayPlay, ACorruptedReplayFailsAndNamesTheFirstFrameThatDiffered) {
 // The solver's scratch folder keeps no game folder of a search that has ended, and this
 // process's own only until it tidies at its end.
 TEST(Scratch, FoldersOfEndedProcessesGoAndOurOwnOnlyWhenAsked) {
-  const auto root = std::filesystem::path(testing::TempDir()) / ("scratch-" + std::to_string(::getpid()));
+  const auto root =
+      std::filesystem::path(testing::TempDir()) / ("scratch-" + std::to_string(::getpid()));
   std::filesystem::remove_all(root);
   const pid_t child = ::fork();
   if (child == 0) ::_exit(0);

@@ -1,6 +1,7 @@
 // tarnel-check: plays every level replay headless and says which ones no longer do
 // what they recorded.
-//   tarnel-check [--rerecord] [--trace PATHFILE] [REPLAY...]   (default: every assets/replays/*.replay)
+//   tarnel-check [--rerecord] [--trace PATHFILE] [REPLAY...]   (default: every
+//   assets/replays/*.replay)
 // --accept records a new or hand-written replay, taking what it reaches as its outcome.
 // --trace writes the hero's path of the (last) replay played, for tools/levels/preview.py.
 #include <algorithm>
@@ -40,9 +41,10 @@ int main(int argc, char** argv) {
   int passed = 0, failed = 0;
   for (const std::string& f : files) {
     std::string report;
-    if (tools::checkReplayFile(f, accept     ? tools::ReplayMode::Accept
-                                   : rerecord ? tools::ReplayMode::Rerecord
-                                              : tools::ReplayMode::Check,
+    if (tools::checkReplayFile(f,
+                               accept     ? tools::ReplayMode::Accept
+                               : rerecord ? tools::ReplayMode::Rerecord
+                                          : tools::ReplayMode::Check,
                                report, trace)) {
       ++passed;
     } else {

@@ -39,7 +39,8 @@ std::string exploreRoom(const std::string& room, tools::ReachLimits limits) {
   double limit = 0;
   tools::levelBudget(room, jumps, limit);
   limits.jumpsFirst = jumps;
-  const std::string scratch = (std::filesystem::temp_directory_path() / "tarnel-reach-entry").string();
+  const std::string scratch =
+      (std::filesystem::temp_directory_path() / "tarnel-reach-entry").string();
   const tools::ReachResult r = tools::explore(room, tools::levelReachHooks(scratch), limits);
   return tools::reachReport(r, jumps, limit);
 }
@@ -84,7 +85,8 @@ int main(int argc, char** argv) {
       rooms.push_back(a);
     } else {
       std::fprintf(stderr,
-                   "usage: tarnel-reach [--write] [--threads N] [--max-states N] [--from REPLAY FRAME] ROOM... | --all | --stale | --check\n");
+                   "usage: tarnel-reach [--write] [--threads N] [--max-states N] [--from REPLAY "
+                   "FRAME] ROOM... | --all | --stale | --check\n");
       return 2;
     }
   }
@@ -110,15 +112,16 @@ int main(int argc, char** argv) {
         const std::string verdict = tools::reachVerdict(room, &s);
         if (verdict.empty()) {
           std::printf("ok   %s: %s %s %s of %ld (with every gem %s)\n", room.c_str(),
-                      s->exact ? "proven minimum" : "best found", s->min ? std::to_string(*s->min).c_str() : "none",
+                      s->exact ? "proven minimum" : "best found",
+                      s->min ? std::to_string(*s->min).c_str() : "none",
                       s->budget == "jumps" ? "jumps" : "ticks", s->limit,
                       s->minGems ? std::to_string(*s->minGems).c_str() : "none");
           continue;
         }
         ++failed;
         std::printf("FAIL %s\n", verdict.c_str());
-        const bool stale = verdict.find(tools::reachRenewCommand(room)) != std::string::npos;
-        if (stale && Clock::now() - start < std::chrono::minutes(3))
+        const bool outdated = verdict.find(tools::reachRenewCommand(room)) != std::string::npos;
+        if (outdated && Clock::now() - start < std::chrono::minutes(3))
           std::printf("%s", exploreRoom(room, limits).c_str());
       }
       return failed ? 1 : 0;

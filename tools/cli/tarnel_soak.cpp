@@ -41,8 +41,10 @@ int main(int argc, char** argv) {
                      a == "--frames" ? " up to 100000000" : "", v);
         return 2;
       }
-      if (a == "--frames") frames = n;
-      else seed = static_cast<uint64_t>(n);
+      if (a == "--frames")
+        frames = n;
+      else
+        seed = static_cast<uint64_t>(n);
     } else if (a.rfind("--", 0) == 0) {
       std::fprintf(stderr, "usage: tarnel-soak [--frames N] [--seed S] [ROOM...]\n");
       return a == "--help" ? 0 : 2;

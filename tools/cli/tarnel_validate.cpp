@@ -70,8 +70,9 @@ int main(int argc, char** argv) {
             return v ? std::to_string(*v) : std::string("none");
           };
           std::printf("ok   %s: %s %s %s of %ld, with every gem %s\n", name.c_str(),
-                      reach->exact ? "proven minimum" : "search cut short, best found", figure(reach->min).c_str(),
-                      unit.c_str(), reach->limit, figure(reach->minGems).c_str());
+                      reach->exact ? "proven minimum" : "search cut short, best found",
+                      figure(reach->min).c_str(), unit.c_str(), reach->limit,
+                      figure(reach->minGems).c_str());
         }
       } else {
         ++failed;
