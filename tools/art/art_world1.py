@@ -40,7 +40,7 @@ def skyline_far(power):
         x, y = r.uniform(0, W0), r.uniform(20, 300)
         wrap(W0, x - 6, 12, lambda xx: c.star(xx + 6, y, 5, 1.4, n=4, fill='#ffffff', op=0.85))
     # moon and its halo
-    mx, my = 760, 120
+    mx, my = 760, 176  # below the level bar and the level select's header band
     for rr, op in ((80, 0.05), (60, 0.07), (46, 0.1)):
         c.circle(mx, my, rr, fill='#c9c3ff', op=op)
     c.circle(mx, my, 32, fill='#fff4d6')
