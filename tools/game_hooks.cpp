@@ -19,6 +19,7 @@
 #include "core/solids.h"
 #include "core/transitions.h"
 #include "engine/assets.h"
+#include "mechanics/world4/monkey.h"
 #include "missions/progress.h"
 
 namespace tools {
@@ -162,11 +163,13 @@ RoomMap levelRoomMap(engine::Game& game) {
   RoomMap map;
   map.width = room.width();
   map.height = room.height();
-  // Only what never moves: a door or a moving saw is no wall and no way through.
+  // Only what never moves: a door or a moving saw is no wall and no way through. Nor is
+  // a rope wall, which the monkey's pull takes away.
   for (engine::Instance* inst : room.instances()) {
     engine::Instance& i = *inst;
     if (i.destroyed() || !i.kind().inert()) continue;
     const engine::Kind& k = i.kind();
+    if (k.is(engine::kindOf<tarnel::objCordaBlock>())) continue;
     if (k.is(engine::kindOf<tarnel::obj_block>()) || k.is(engine::kindOf<tarnel::objWallJump>()) ||
         k.is(engine::kindOf<tarnel::objWallDown>()))
       map.solids.push_back(i.bbox());

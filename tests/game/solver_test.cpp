@@ -1,7 +1,8 @@
 // The solver: each goal on the game's first level gives a replay that reaches it when
 // played back as a player would; a route that first leads away from its target is found
 // without hints; --best does at least as well as a shipped replay; and what it finds does
-// not depend on the number of threads; a waypoint pulls the route through its place.
+// not depend on the number of threads; a waypoint pulls the route through its place; a
+// rope wall that the monkey pulls away is no wall to the route.
 #include "tools/solver.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +17,8 @@
 #include "engine/assets.h"
 #include "tests/harness.h"
 #include "tools/game_hooks.h"
+#include "tools/route_field.h"
+#include "tools/sandbox.h"
 #include "tools/scratch.h"
 
 namespace {
@@ -124,6 +127,28 @@ void addChimneyRoom(engine::RoomLibrary& rooms) {
   rooms.addText(kChimneyRoom, map.str());
 }
 
+// The monkey holds the rope wall between the start and everything else: the hero runs
+// into it, the wall lets go, and the gems and the exit lie beyond.
+const char* kRopeRoom = "M4L50";
+void addRopeRoom(engine::RoomLibrary& rooms) {
+  testing_support::MapBuilder map({
+      "##################",
+      "#................#",
+      "#................#",
+      "#................#",
+      "#................#",
+      "##################",
+  });
+  map.legend('#', "obj_block", "sprtBlockM4").object("objPlayerM4", 80, 138);
+  map.object("objMonkey", 208, 138);
+  for (int y = 32; y < 160; y += 32) map.object("objCordaBlock", 320, y);
+  map.object("objGem", 400, 144)
+      .object("objGem", 432, 144)
+      .object("objGem", 464, 144)
+      .object("objLightR", 512, 144);
+  rooms.addText(kRopeRoom, map.str());
+}
+
 // The longest the touch stays down in a replay, in frames.
 long longestHold(const tools::Replay& r) {
   long longest = 0, down = 0;
@@ -191,6 +216,22 @@ TEST(Solver, ClimbsAChimneyOnOneTouchHeldAsLongAsItTakes) {
   EXPECT_EQ(f.played.outcome.at("complete"), 1);
   EXPECT_EQ(f.played.outcome.at("items"), 3);
   EXPECT_GT(longestHold(f.result.replay), 115);
+}
+
+TEST(Solver, TheRouteLeadsThroughTheRopeWallThatTheMonkeyPulls) {
+  engine::Assets assets;
+  assets.load(TARNEL_ASSETS_DIR);
+  addRopeRoom(assets.rooms);
+  const tools::SolverHooks hooks =
+      tools::levelSolverHooks(tools::scratchRoot("tarnel-solver-test"));
+  tools::Sandbox box(assets, hooks, kRopeRoom, 1);
+  box.enter({}, 1);
+  const tools::RouteField toExit(hooks.roomMap(box.game()), {512, 144});
+  // Counted as a wall, the rope wall would cut the start off from the exit.
+  EXPECT_LT(toExit.at(80, 138), 500);
+  const SolvedFixture f = solveFixture(kRopeRoom, addRopeRoom);
+  ASSERT_TRUE(f.result.found) << f.result.why;
+  EXPECT_EQ(f.played.outcome.at("items"), 3);
 }
 
 TEST(Solver, BestJumpsDoesNoWorseThanTheShippedReplay) {
