@@ -6,7 +6,7 @@
 set -u
 cd "$(dirname "$0")/../.."
 # The levels whose first star is the no-gem mission (comb 1 and 3).
-NOGEM=" M1L1 M1L7 M1L10 M1L13 M1L14 M1L20 M1L29 M2L15 M2L21 M2L22 M2L23 M2L26 M3L15 M3L21 M4L1 M4L2 M4L4 M4L5 M4L10 M4L11 M4L14 M4L16 M4L18 M4L22 M4L24 "
+NOGEM=" M1L1 M1L7 M1L10 M1L13 M1L14 M1L20 M1L29 M2L15 M2L21 M2L22 M2L23 M2L26 M3L15 M3L21 M4L1 M4L2 M4L4 M4L5 M4L10 M4L11 M4L14 M4L16 M4L18 M4L22 M4L24 M4L26 "
 for room in "$@"; do
   python3 tools/levels/build_rooms.py "$room" || exit 1
   build/tools/tarnel-validate "$room" || exit 1
