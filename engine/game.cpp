@@ -67,7 +67,7 @@ void Game::start(const std::string& firstRoom) {
 void Game::endRoom() {
   if (!room_) return;
   for (Instance* i : std::vector<Instance*>(room_->instances()))
-    if (i->active() && !i->destroyed()) i->onRoomEnd();
+    if (i->inPlay() && !i->destroyed()) i->onRoomEnd();
 }
 
 void Game::enterRoom(const std::string& name, bool first) {
@@ -100,10 +100,10 @@ void Game::enterRoom(const std::string& name, bool first) {
   if (first && !started_) {
     started_ = true;
     for (Instance* i : std::vector<Instance*>(r.instances()))
-      if (i->active() && !i->destroyed()) i->onGameStart();
+      if (i->inPlay() && !i->destroyed()) i->onGameStart();
   }
   for (Instance* i : std::vector<Instance*>(r.instances()))
-    if (i->active() && !i->destroyed()) i->onRoomStart();
+    if (i->inPlay() && !i->destroyed()) i->onRoomStart();
   r.collectGarbage();
 }
 
@@ -278,7 +278,7 @@ void Game::runAlarms() {
   Room& r = *room_;
   const std::vector<Instance*> list(r.thinkers());
   for (Instance* i : list) {
-    if (!i->active() || i->destroyed()) continue;
+    if (!i->inPlay() || i->destroyed()) continue;
     // Every timer counts this frame first; then the ones that ran out fire in order. A
     // timer one of those handlers sets starts counting in the next frame, whatever its
     // number.
@@ -291,7 +291,7 @@ void Game::runAlarms() {
     }
     for (int n = 0; any && n < 12; ++n) {
       if (!fired[n]) continue;
-      if (!i->active() || i->destroyed()) break;
+      if (!i->inPlay() || i->destroyed()) break;
       i->onAlarm(n);
     }
   }
@@ -305,7 +305,7 @@ void Game::runTouches(const InputFrame& in) {
     // button beneath it.
     Instance* top = nullptr;
     for (Instance* i : r.touchables()) {
-      if (!i->active() || i->destroyed()) continue;
+      if (!i->inPlay() || i->destroyed()) continue;
       if (!i->touchArea().contains(touch_.x, touch_.y)) continue;
       if (!top || i->depth < top->depth || (i->depth == top->depth && i->id() > top->id())) top = i;
     }
@@ -314,7 +314,7 @@ void Game::runTouches(const InputFrame& in) {
   if (back_) {
     const std::vector<Instance*> list(r.thinkers());
     for (Instance* i : list)
-      if (i->active() && !i->destroyed()) i->onBackKey();
+      if (i->inPlay() && !i->destroyed()) i->onBackKey();
   }
 }
 
@@ -322,7 +322,7 @@ void Game::runSteps(bool end) {
   Room& r = *room_;
   const std::vector<Instance*> list(r.thinkers());
   for (Instance* i : list) {
-    if (!i->active() || i->destroyed()) continue;
+    if (!i->inPlay() || i->destroyed()) continue;
     if (end)
       i->onEndStep();
     else
@@ -333,7 +333,7 @@ void Game::runSteps(bool end) {
 void Game::runMotion() {
   Room& r = *room_;
   for (Instance* i : r.thinkers()) {
-    if (!i->active() || i->destroyed()) continue;
+    if (!i->inPlay() || i->destroyed()) continue;
     if (i->gravity != 0) i->vspeed += i->gravity;
     if (i->hspeed != 0) i->x += i->hspeed;
     if (i->vspeed != 0) i->y += i->vspeed;
@@ -380,7 +380,7 @@ void Game::runOutside() {
   const Box roomBox{0, 0, r.width(), r.height()};
   const std::vector<Instance*> list(r.thinkers());
   for (Instance* i : list) {
-    if (!i->active() || i->destroyed()) continue;
+    if (!i->inPlay() || i->destroyed()) continue;
     Box b = i->bbox();
     bool outside;
     if (b.empty())
@@ -408,7 +408,7 @@ void Game::runContacts() {
   std::vector<Pair> pairs;
   thread_local std::vector<Instance*> hits;
   for (Instance* self : r.contactHolders()) {
-    if (!self->active() || self->destroyed() || !self->hasMask()) continue;
+    if (!self->inPlay() || self->destroyed() || !self->hasMask()) continue;
     const Box box = self->bbox();
     for (const ContactRule& rule : self->kind().contacts()) {
       r.collideAll(*self, box, *rule.with, hits);
@@ -416,14 +416,14 @@ void Game::runContacts() {
     }
   }
   for (const Pair& p : pairs) {
-    if (p.self->destroyed() || !p.self->active()) continue;
+    if (p.self->destroyed() || !p.self->inPlay()) continue;
     p.rule->handler(*p.self, *p.other);
   }
 }
 
 void Game::runAnimation() {
   for (Instance* i : room_->thinkers()) {
-    if (!i->active() || i->destroyed() || i->imageSpeed == 0) continue;
+    if (!i->inPlay() || i->destroyed() || i->imageSpeed == 0) continue;
     const int n = i->frameCount();
     double f = i->imageIndex + i->imageSpeed;
     if (f >= n) f -= n * std::floor(f / n);
@@ -476,7 +476,7 @@ void Game::runDraw() {
   r.queryBox({v.x - margin, v.y - margin, v.x + v.w + margin, v.y + v.h + margin}, list);
   std::erase_if(list, [](Instance* i) { return !i->kind().inert(); });
   for (Instance* i : r.thinkers()) list.push_back(i);
-  std::erase_if(list, [](Instance* i) { return !i->active() || i->destroyed() || !i->visible; });
+  std::erase_if(list, [](Instance* i) { return !i->inPlay() || i->destroyed() || !i->visible; });
   std::sort(list.begin(), list.end(), [](Instance* a, Instance* b) {
     if (a->depth != b->depth) return a->depth > b->depth;
     return a->id() < b->id();

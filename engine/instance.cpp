@@ -57,7 +57,7 @@ Instance::Instance(const Instance& o)
       props(o.props),
       wasOutside(o.wasOutside),
       id_(o.id_),
-      active_(o.active_),
+      inPlay_(o.inPlay_),
       destroyed_(o.destroyed_),
       sprite_(o.sprite_),
       mask_(o.mask_),
@@ -131,7 +131,7 @@ Instance* Instance::instancePlace(double atX, double atY, const Kind& kind) cons
 }
 
 double Instance::distanceTo(const Instance& other) const {
-  if (!other.active() || other.destroyed()) return kUnlimited;
+  if (!other.inPlay() || other.destroyed()) return kUnlimited;
   return boxGap(bbox(), other.bbox());
 }
 
@@ -180,7 +180,7 @@ void Instance::copyStateFrom(const Instance& o) {
   props = o.props;
   sprite_ = o.sprite_;
   mask_ = o.mask_;
-  active_ = o.active_;
+  inPlay_ = o.inPlay_;
   wasOutside = o.wasOutside;
 }
 

@@ -122,7 +122,7 @@ class Instance {
 
   // ---- identity and acts ---------------------------------------------------------
   uint64_t id() const { return id_; }
-  bool active() const { return active_; }
+  bool inPlay() const { return inPlay_; }
   bool destroyed() const { return destroyed_; }
   Room& room() const { return *room_; }
   Game& game() const;
@@ -167,7 +167,7 @@ class Instance {
     room_ = room;
     id_ = id;
   }
-  void setActive(bool a) { active_ = a; }
+  void setInPlay(bool a) { inPlay_ = a; }
   void markDestroyed() { destroyed_ = true; }
   void copyStateFrom(const Instance& other);
   bool wasOutside = false;
@@ -184,7 +184,7 @@ class Instance {
  private:
   Room* room_ = nullptr;
   uint64_t id_ = 0;
-  bool active_ = true;
+  bool inPlay_ = true;
   bool destroyed_ = false;
   const Sprite* sprite_ = nullptr;
   const Sprite* mask_ = nullptr;

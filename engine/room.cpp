@@ -207,13 +207,13 @@ void Room::collectGarbage() {
 
 void Room::destroyAll(const Kind& kind) {
   for (Instance* i : snapshot(kind))
-    if (i->active()) i->destroy();
+    if (i->inPlay()) i->destroy();
 }
 
 void Room::deactivate(const Kind& kind) {
   for (Instance* i : snapshot(kind)) {
-    if (i->active()) {
-      i->setActive(false);
+    if (i->inPlay()) {
+      i->setInPlay(false);
       noteMoved(i);
     }
   }
@@ -221,8 +221,8 @@ void Room::deactivate(const Kind& kind) {
 
 void Room::activate(const Kind& kind) {
   for (Instance* i : snapshot(kind)) {
-    if (!i->active() && !i->destroyed()) {
-      i->setActive(true);
+    if (!i->inPlay() && !i->destroyed()) {
+      i->setInPlay(true);
       noteMoved(i);
     }
   }
@@ -236,7 +236,7 @@ std::vector<Instance*> Room::snapshot(const Kind& kind) const {
 Instance* Room::first(const Kind& kind) const {
   if (kind.id() >= static_cast<int>(byKind_.size())) return nullptr;
   for (Instance* i : byKind_[kind.id()])
-    if (i->active() && !i->destroyed()) return i;
+    if (i->inPlay() && !i->destroyed()) return i;
   return nullptr;
 }
 
@@ -244,7 +244,7 @@ int Room::count(const Kind& kind) const {
   if (kind.id() >= static_cast<int>(byKind_.size())) return 0;
   int n = 0;
   for (Instance* i : byKind_[kind.id()])
-    if (i->active() && !i->destroyed()) ++n;
+    if (i->inPlay() && !i->destroyed()) ++n;
   return n;
 }
 
@@ -308,7 +308,7 @@ void Room::indexRemove(Instance* i) const {
 void Room::syncIndex() const {
   for (Instance* i : moved_) {
     i->indexDirty = false;
-    if (i->destroyed() || !i->active() || !i->hasMask()) {
+    if (i->destroyed() || !i->inPlay() || !i->hasMask()) {
       indexRemove(i);
       continue;
     }
@@ -357,7 +357,7 @@ Instance* Room::collide(const Instance& self, const Box& box, const Kind& kind) 
   const bool selfEllipse = self.maskShape() == MaskShape::Ellipse;
   for (Instance* i : candidates) {
     if (i == &self || (best && i->id() > best->id()) || !box.overlaps(i->indexedBox)) continue;
-    if (!i->active() || i->destroyed() || !i->kind().is(kind)) continue;
+    if (!i->inPlay() || i->destroyed() || !i->kind().is(kind)) continue;
     if (shapesOverlap(selfEllipse, box, i->indexedEllipse, i->indexedBox)) best = i;
   }
   return best;
@@ -370,7 +370,7 @@ void Room::collideAll(const Instance& self, const Box& box, const Kind& kind,
   queryBox(box, out);
   const bool selfEllipse = self.maskShape() == MaskShape::Ellipse;
   std::erase_if(out, [&](Instance* i) {
-    return i == &self || !i->active() || i->destroyed() || !i->kind().is(kind) ||
+    return i == &self || !i->inPlay() || i->destroyed() || !i->kind().is(kind) ||
            !shapesOverlap(selfEllipse, box, i->indexedEllipse, i->indexedBox);
   });
   std::sort(out.begin(), out.end(), [](Instance* a, Instance* b) { return a->id() < b->id(); });
@@ -382,7 +382,7 @@ Instance* Room::atPoint(double x, double y, const Kind& kind) const {
   queryBox({x, y, x + 1e-9, y + 1e-9}, candidates);
   Instance* best = nullptr;
   for (Instance* i : candidates) {
-    if (!i->active() || i->destroyed() || !i->kind().is(kind)) continue;
+    if (!i->inPlay() || i->destroyed() || !i->kind().is(kind)) continue;
     if (best && i->id() > best->id()) continue;
     const Box b = i->indexedBox;
     if (!b.contains(x, y)) continue;
@@ -402,7 +402,7 @@ Instance* Room::circleFirst(double x, double y, double r, const Kind& kind) cons
   queryBox({x - r, y - r, x + r, y + r}, candidates);
   Instance* best = nullptr;
   for (Instance* i : candidates) {
-    if (!i->active() || i->destroyed() || !i->kind().is(kind)) continue;
+    if (!i->inPlay() || i->destroyed() || !i->kind().is(kind)) continue;
     if (best && i->id() > best->id()) continue;
     const Box b = i->indexedBox;
     const double nx = std::clamp(x, b.left, b.right), ny = std::clamp(y, b.top, b.bottom);

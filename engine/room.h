@@ -80,7 +80,7 @@ class Room {
   template <class K, class F>
   void each(F&& f) {
     for (Instance* i : snapshot(kindOf<K>())) {
-      if (!i->active() || i->destroyed()) continue;
+      if (!i->inPlay() || i->destroyed()) continue;
       if constexpr (std::is_invocable_v<F, Instance&>) {
         f(*i);
       } else if (auto* k = dynamic_cast<K*>(i)) {

@@ -49,7 +49,7 @@ class RoomList {
 template <class F>
 void eachOf(engine::Room& room, const engine::Kind& kind, F&& f) {
   for (engine::Instance* i : room.snapshot(kind))
-    if (i->active() && !i->destroyed()) f(*i);
+    if (i->inPlay() && !i->destroyed()) f(*i);
 }
 
 // ---- limit stepping -------------------------------------------------------------------

@@ -137,7 +137,7 @@ uint64_t levelStateKey(engine::Game& game) {
   for (engine::Instance* i : game.room().thinkers()) {
     if (i->destroyed()) continue;
     k.add(i->kind().id());
-    k.add(i->active() ? 1 : 0);
+    k.add(i->inPlay() ? 1 : 0);
     for (double v : {i->x.value(), i->y.value(), i->hspeed, i->vspeed, i->gravity, i->pathPosition})
       k.add(v);
     for (int a : i->alarm) k.add(a);
@@ -266,7 +266,7 @@ void reachKey(engine::Game& game, std::string& s) {
     if (i->destroyed() || outsidePlay(*i)) continue;
     put(s, i->kind().id());
     put(s, i->id());
-    put(s, static_cast<char>(i->active() * 2 + i->visible));
+    put(s, static_cast<char>(i->inPlay() * 2 + i->visible));
     for (double v : {i->x.value(), i->y.value(), i->hspeed, i->vspeed, i->gravity, i->pathPosition,
                      i->pathSpeed})
       put(s, v == 0 ? 0.0 : v);

@@ -58,7 +58,7 @@ std::string stateChecksum(engine::Game& game, const std::function<void(std::stri
     if (i->destroyed() || i->kind().inert()) continue;
     const std::string& kind = i->kind().name();
     mix(h, kind.data(), kind.size());
-    const char active = i->active() ? 1 : 0;
+    const char active = i->inPlay() ? 1 : 0;
     mix(h, &active, 1);
     for (double v : {i->x.value(), i->y.value(), i->hspeed, i->vspeed, i->gravity, i->imageIndex,
                      i->imageSpeed, i->imageXscale.value(), i->imageAngle, i->pathPosition})

@@ -61,9 +61,9 @@ TEST(Magician, HeHidesUntilHisTriggerInTheLastLevelsOfWorlds2To4) {
   for (const Case& c : cases) {
     MagicRoom r(c.room);
     ASSERT_NE(r.magician(), nullptr);
-    EXPECT_EQ(r.magician()->active(), !c.hides) << c.room;
+    EXPECT_EQ(r.magician()->inPlay(), !c.hides) << c.room;
     r.appear();
-    EXPECT_TRUE(r.magician()->active()) << c.room;
+    EXPECT_TRUE(r.magician()->inPlay()) << c.room;
     EXPECT_EQ(r.count<objMagicoAppears>(), 0) << c.room;
   }
 }
@@ -179,7 +179,7 @@ TEST(Magician, ARestartShowsTheWholeEventAgain) {
   r.step();
   G().pause = 0;
   ASSERT_NE(r.magician(), nullptr);
-  EXPECT_FALSE(r.magician()->active());
+  EXPECT_FALSE(r.magician()->inPlay());
   EXPECT_EQ(r.count<objMagicoAppears>() + r.count<objMagicoTrigger>(), 2);
   EXPECT_EQ(r.count<objRisoTrigger1>(), 1);
   r.appear();
