@@ -431,6 +431,15 @@ bool checkReplayFile(const std::string& path, ReplayMode mode, std::string& repo
     return false;
   }
   report = path + ": ok";
+  const auto& o = result.outcome;
+  const auto figure = [&o](const char* key) {
+    const auto it = o.find(key);
+    return it == o.end() ? std::string("-") : std::to_string(static_cast<long>(it->second));
+  };
+  // The bar's counters count down from each budget, and on past zero once it is spent.
+  report += " (the bar at the finish: time " + figure("time") + ", jumps " + figure("jumps") +
+            ", deaths " + figure("deaths") + ", gems " + figure("items") + "; stars " +
+            figure("stars") + ")";
   return true;
 }
 

@@ -1,7 +1,9 @@
 // tarnel-check: plays every level replay headless and says which ones no longer do
 // what they recorded.
-//   tarnel-check [--rerecord] [--trace PATHFILE] [REPLAY...]   (default: every
-//   assets/replays/*.replay)
+//   tarnel-check [--rerecord] [--outcome] [--trace PATHFILE] [REPLAY...]   (default:
+//   every assets/replays/*.replay)
+// --outcome prints what each passing replay reaches: the bar's counters at the finish
+// (time, jumps and deaths count down from the level's budgets) and the stars earned.
 // --accept records a new or hand-written replay, taking what it reaches as its outcome.
 // --trace writes the hero's path of the (last) replay played, for tools/levels/preview.py.
 #include <algorithm>
@@ -13,19 +15,23 @@
 #include "tools/game_hooks.h"
 
 int main(int argc, char** argv) {
-  bool rerecord = false, accept = false;
+  bool rerecord = false, accept = false, outcome = false;
   std::string trace;
   std::vector<std::string> files;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     if (a == "--rerecord") {
       rerecord = true;
+    } else if (a == "--outcome") {
+      outcome = true;
     } else if (a == "--accept") {
       accept = true;
     } else if (a == "--trace" && i + 1 < argc) {
       trace = argv[++i];
     } else if (a == "--help" || a == "-h") {
-      std::printf("usage: tarnel-check [--rerecord | --accept] [--trace PATHFILE] [REPLAY...]\n");
+      std::printf(
+          "usage: tarnel-check [--rerecord | --accept] [--outcome] [--trace PATHFILE] "
+          "[REPLAY...]\n");
       return 0;
     } else {
       files.push_back(a);
@@ -47,6 +53,7 @@ int main(int argc, char** argv) {
                                           : tools::ReplayMode::Check,
                                report, trace)) {
       ++passed;
+      if (outcome) std::printf("%s\n", report.c_str());
     } else {
       ++failed;
       std::fprintf(stderr, "FAIL %s\n", report.c_str());
