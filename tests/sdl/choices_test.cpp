@@ -2,6 +2,7 @@
 // the display size, the platform's names, links, and frames cut out of SVG strips.
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -171,7 +172,9 @@ TEST(Platform, OnlyWebAddressesAreOpened) {
 }
 
 TEST(Platform, TheLocalGameServiceLogsSignInsAndPosts) {
-  const auto dir = std::filesystem::path(testing::TempDir()) / "tarnel_service_test";
+  // Its own folder per run: suites of several checkouts may run side by side.
+  const auto dir = std::filesystem::path(testing::TempDir()) /
+                   ("tarnel_service_test_" + std::to_string(getpid()));
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   LocalService s(dir.string());
