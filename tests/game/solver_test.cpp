@@ -23,6 +23,17 @@
 
 namespace {
 
+// The searches keep each worker's progress file in a scratch folder of this run; the
+// folders of this run and of runs that have ended are removed, so suites run again and
+// again do not fill the shared memory they live in.
+class SolverScratch : public ::testing::Environment {
+ public:
+  void SetUp() override { tools::tidyScratch(tools::scratchRoot("tarnel-solver-test"), false); }
+  void TearDown() override { tools::tidyScratch(tools::scratchRoot("tarnel-solver-test"), true); }
+};
+[[maybe_unused]] ::testing::Environment* const kSolverScratch =
+    ::testing::AddGlobalTestEnvironment(new SolverScratch);
+
 struct Played {
   std::map<std::string, double> outcome;
   double closest = std::numeric_limits<double>::infinity();  // to `near`
