@@ -65,6 +65,16 @@ TEST(Sheet, ListsTheRowsOfItsOwnRoomAndNoOther) {
     }
 }
 
+TEST(Sheet, ALevelStillToBeBuiltHasItsTablesWithoutAMap) {
+  // With no maps at all, every level is one still to come.
+  engine::RoomLibrary none(assets().sprites);
+  const std::string sheet = tools::levelSheet("M4L29", none);
+  EXPECT_EQ(sheet.rfind("M4L29: world 4, level 29\n", 0), 0u) << sheet;
+  EXPECT_TRUE(says(sheet, "none yet")) << sheet;
+  EXPECT_FALSE(says(sheet, "idea")) << sheet;
+  EXPECT_TRUE(says(sheet, "objM4FireInt")) << sheet;
+}
+
 TEST(Sheet, PrintsARowsValues) {
   const tarnel::DoorRow& door = *tarnel::doorRows(1).find("M2L14");
   const std::string sheet = tools::levelSheet("M2L14", assets().rooms);
